@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tarvo builds and tests with, only those that are missing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config clang-format
+  # Qt 6
+  qt6-base-dev qt6-websockets-dev qt6-webengine-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-tools-dev qt6-l10n-tools libqt6sql6-sqlite
+  # SBC audio, receiver, keystrokes
+  libsbc-dev libhidapi-dev libudev-dev libevdev-dev libxtst-dev
+  # offline speech
+  libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us pocketsphinx-testdata
+  # tests
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus pulseaudio xclip
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  [ "$status" = "installed" ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "install-deps: missing packages (${missing[*]}) and no root or sudo to install them" >&2
+  exit 1
+fi
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
