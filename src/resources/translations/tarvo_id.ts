@@ -5,183 +5,183 @@
     <name>XLTLocalizedString</name>
     <message>
         <source>简体中文</source>
-        <translation type="unfinished"></translation>
+        <translation>Tionghoa Sederhana</translation>
     </message>
     <message>
         <source>繁体中文</source>
-        <translation type="unfinished"></translation>
+        <translation>Tionghoa Tradisional</translation>
     </message>
     <message>
         <source>英语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Inggris</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Prancis</translation>
     </message>
     <message>
         <source>日语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Jepang</translation>
     </message>
     <message>
         <source>阿拉伯语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Arab</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Jerman</translation>
     </message>
     <message>
         <source>印度尼西亚语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Indonesia</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Italia</translation>
     </message>
     <message>
         <source>韩语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Korea</translation>
     </message>
     <message>
         <source>波斯语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Persia</translation>
     </message>
     <message>
         <source>波兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Polandia</translation>
     </message>
     <message>
         <source>葡萄牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Portugis</translation>
     </message>
     <message>
         <source>俄语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Rusia</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Spanyol</translation>
     </message>
     <message>
         <source>泰语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Thai</translation>
     </message>
     <message>
         <source>土耳其语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Turki</translation>
     </message>
     <message>
         <source>乌克兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Ukraina</translation>
     </message>
     <message>
         <source>越南语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Vietnam</translation>
     </message>
     <message>
         <source>闽南话</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Hokkien</translation>
     </message>
     <message>
         <source>四川话</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialek Sichuan</translation>
     </message>
     <message>
         <source>上海话</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialek Shanghai</translation>
     </message>
     <message>
         <source>菲律宾语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Filipina</translation>
     </message>
     <message>
         <source>希腊语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Yunani</translation>
     </message>
     <message>
         <source>荷兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Belanda</translation>
     </message>
     <message>
         <source>印地语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Hindi</translation>
     </message>
     <message>
         <source>粤语</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa Kanton</translation>
     </message>
     <message>
         <source>回车</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>回退</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>语音搜索</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencarian suara</translation>
     </message>
     <message>
         <source>语音打字</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengetik dengan suara</translation>
     </message>
     <message>
         <source>翻译打字</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengetik terjemahan</translation>
     </message>
     <message>
         <source>百度</source>
-        <translation type="unfinished"></translation>
+        <translation>Baidu</translation>
     </message>
     <message>
         <source>谷歌</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>雅虎</source>
-        <translation type="unfinished"></translation>
+        <translation>Yahoo</translation>
     </message>
     <message>
         <source>鼠标</source>
-        <translation type="unfinished"></translation>
+        <translation>Mouse</translation>
     </message>
     <message>
         <source>激光笔</source>
-        <translation type="unfinished"></translation>
+        <translation>Penunjuk laser</translation>
     </message>
     <message>
         <source>打开Tarvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Buka Tarvo</translation>
     </message>
     <message>
         <source>退出Tarvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Keluar dari Tarvo</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>好的</source>
-        <translation type="unfinished"></translation>
+        <translation>Oke</translation>
     </message>
     <message>
         <source>请求失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Permintaan gagal</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Pemberitahuan</translation>
     </message>
 </context>
 </TS>

@@ -5,183 +5,183 @@
     <name>XLTLocalizedString</name>
     <message>
         <source>简体中文</source>
-        <translation type="unfinished"></translation>
+        <translation>중국어 간체</translation>
     </message>
     <message>
         <source>繁体中文</source>
-        <translation type="unfinished"></translation>
+        <translation>중국어 번체</translation>
     </message>
     <message>
         <source>英语</source>
-        <translation type="unfinished"></translation>
+        <translation>영어</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>프랑스어</translation>
     </message>
     <message>
         <source>日语</source>
-        <translation type="unfinished"></translation>
+        <translation>일본어</translation>
     </message>
     <message>
         <source>阿拉伯语</source>
-        <translation type="unfinished"></translation>
+        <translation>아랍어</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>독일어</translation>
     </message>
     <message>
         <source>印度尼西亚语</source>
-        <translation type="unfinished"></translation>
+        <translation>인도네시아어</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>이탈리아어</translation>
     </message>
     <message>
         <source>韩语</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>波斯语</source>
-        <translation type="unfinished"></translation>
+        <translation>페르시아어</translation>
     </message>
     <message>
         <source>波兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>폴란드어</translation>
     </message>
     <message>
         <source>葡萄牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>포르투갈어</translation>
     </message>
     <message>
         <source>俄语</source>
-        <translation type="unfinished"></translation>
+        <translation>러시아어</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>스페인어</translation>
     </message>
     <message>
         <source>泰语</source>
-        <translation type="unfinished"></translation>
+        <translation>태국어</translation>
     </message>
     <message>
         <source>土耳其语</source>
-        <translation type="unfinished"></translation>
+        <translation>튀르키예어</translation>
     </message>
     <message>
         <source>乌克兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>우크라이나어</translation>
     </message>
     <message>
         <source>越南语</source>
-        <translation type="unfinished"></translation>
+        <translation>베트남어</translation>
     </message>
     <message>
         <source>闽南话</source>
-        <translation type="unfinished"></translation>
+        <translation>민난어</translation>
     </message>
     <message>
         <source>四川话</source>
-        <translation type="unfinished"></translation>
+        <translation>쓰촨어</translation>
     </message>
     <message>
         <source>上海话</source>
-        <translation type="unfinished"></translation>
+        <translation>상하이어</translation>
     </message>
     <message>
         <source>菲律宾语</source>
-        <translation type="unfinished"></translation>
+        <translation>필리핀어</translation>
     </message>
     <message>
         <source>希腊语</source>
-        <translation type="unfinished"></translation>
+        <translation>그리스어</translation>
     </message>
     <message>
         <source>荷兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>네덜란드어</translation>
     </message>
     <message>
         <source>印地语</source>
-        <translation type="unfinished"></translation>
+        <translation>힌디어</translation>
     </message>
     <message>
         <source>粤语</source>
-        <translation type="unfinished"></translation>
+        <translation>광둥어</translation>
     </message>
     <message>
         <source>回车</source>
-        <translation type="unfinished"></translation>
+        <translation>엔터</translation>
     </message>
     <message>
         <source>回退</source>
-        <translation type="unfinished"></translation>
+        <translation>백스페이스</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>语音搜索</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 검색</translation>
     </message>
     <message>
         <source>语音打字</source>
-        <translation type="unfinished"></translation>
+        <translation>음성 입력</translation>
     </message>
     <message>
         <source>翻译打字</source>
-        <translation type="unfinished"></translation>
+        <translation>번역 입력</translation>
     </message>
     <message>
         <source>百度</source>
-        <translation type="unfinished"></translation>
+        <translation>바이두</translation>
     </message>
     <message>
         <source>谷歌</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>雅虎</source>
-        <translation type="unfinished"></translation>
+        <translation>야후</translation>
     </message>
     <message>
         <source>鼠标</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스</translation>
     </message>
     <message>
         <source>激光笔</source>
-        <translation type="unfinished"></translation>
+        <translation>레이저 포인터</translation>
     </message>
     <message>
         <source>打开Tarvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvo 열기</translation>
     </message>
     <message>
         <source>退出Tarvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvo 종료</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>好的</source>
-        <translation type="unfinished"></translation>
+        <translation>알겠습니다</translation>
     </message>
     <message>
         <source>请求失败</source>
-        <translation type="unfinished"></translation>
+        <translation>요청 실패</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>알림</translation>
     </message>
 </context>
 </TS>

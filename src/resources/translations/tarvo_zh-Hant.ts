@@ -5,183 +5,183 @@
     <name>XLTLocalizedString</name>
     <message>
         <source>简体中文</source>
-        <translation type="unfinished"></translation>
+        <translation>簡體中文</translation>
     </message>
     <message>
         <source>繁体中文</source>
-        <translation type="unfinished"></translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>英语</source>
-        <translation type="unfinished"></translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>法语</source>
-        <translation type="unfinished"></translation>
+        <translation>法語</translation>
     </message>
     <message>
         <source>日语</source>
-        <translation type="unfinished"></translation>
+        <translation>日語</translation>
     </message>
     <message>
         <source>阿拉伯语</source>
-        <translation type="unfinished"></translation>
+        <translation>阿拉伯語</translation>
     </message>
     <message>
         <source>德语</source>
-        <translation type="unfinished"></translation>
+        <translation>德語</translation>
     </message>
     <message>
         <source>印度尼西亚语</source>
-        <translation type="unfinished"></translation>
+        <translation>印度尼西亞語</translation>
     </message>
     <message>
         <source>意大利语</source>
-        <translation type="unfinished"></translation>
+        <translation>義大利語</translation>
     </message>
     <message>
         <source>韩语</source>
-        <translation type="unfinished"></translation>
+        <translation>韓語</translation>
     </message>
     <message>
         <source>波斯语</source>
-        <translation type="unfinished"></translation>
+        <translation>波斯語</translation>
     </message>
     <message>
         <source>波兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>波蘭語</translation>
     </message>
     <message>
         <source>葡萄牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙語</translation>
     </message>
     <message>
         <source>俄语</source>
-        <translation type="unfinished"></translation>
+        <translation>俄語</translation>
     </message>
     <message>
         <source>西班牙语</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙語</translation>
     </message>
     <message>
         <source>泰语</source>
-        <translation type="unfinished"></translation>
+        <translation>泰語</translation>
     </message>
     <message>
         <source>土耳其语</source>
-        <translation type="unfinished"></translation>
+        <translation>土耳其語</translation>
     </message>
     <message>
         <source>乌克兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>烏克蘭語</translation>
     </message>
     <message>
         <source>越南语</source>
-        <translation type="unfinished"></translation>
+        <translation>越南語</translation>
     </message>
     <message>
         <source>闽南话</source>
-        <translation type="unfinished"></translation>
+        <translation>閩南話</translation>
     </message>
     <message>
         <source>四川话</source>
-        <translation type="unfinished"></translation>
+        <translation>四川話</translation>
     </message>
     <message>
         <source>上海话</source>
-        <translation type="unfinished"></translation>
+        <translation>上海話</translation>
     </message>
     <message>
         <source>菲律宾语</source>
-        <translation type="unfinished"></translation>
+        <translation>菲律賓語</translation>
     </message>
     <message>
         <source>希腊语</source>
-        <translation type="unfinished"></translation>
+        <translation>希臘語</translation>
     </message>
     <message>
         <source>荷兰语</source>
-        <translation type="unfinished"></translation>
+        <translation>荷蘭語</translation>
     </message>
     <message>
         <source>印地语</source>
-        <translation type="unfinished"></translation>
+        <translation>印地語</translation>
     </message>
     <message>
         <source>粤语</source>
-        <translation type="unfinished"></translation>
+        <translation>粵語</translation>
     </message>
     <message>
         <source>回车</source>
-        <translation type="unfinished"></translation>
+        <translation>回車</translation>
     </message>
     <message>
         <source>回退</source>
-        <translation type="unfinished"></translation>
+        <translation>回退</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>语音搜索</source>
-        <translation type="unfinished"></translation>
+        <translation>語音搜尋</translation>
     </message>
     <message>
         <source>语音打字</source>
-        <translation type="unfinished"></translation>
+        <translation>語音打字</translation>
     </message>
     <message>
         <source>翻译打字</source>
-        <translation type="unfinished"></translation>
+        <translation>翻譯打字</translation>
     </message>
     <message>
         <source>百度</source>
-        <translation type="unfinished"></translation>
+        <translation>百度</translation>
     </message>
     <message>
         <source>谷歌</source>
-        <translation type="unfinished"></translation>
+        <translation>Google</translation>
     </message>
     <message>
         <source>雅虎</source>
-        <translation type="unfinished"></translation>
+        <translation>雅虎</translation>
     </message>
     <message>
         <source>鼠标</source>
-        <translation type="unfinished"></translation>
+        <translation>滑鼠</translation>
     </message>
     <message>
         <source>激光笔</source>
-        <translation type="unfinished"></translation>
+        <translation>雷射筆</translation>
     </message>
     <message>
         <source>打开Tarvo</source>
-        <translation type="unfinished"></translation>
+        <translation>打開Tarvo</translation>
     </message>
     <message>
         <source>退出Tarvo</source>
-        <translation type="unfinished"></translation>
+        <translation>結束Tarvo</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>好的</source>
-        <translation type="unfinished"></translation>
+        <translation>好的</translation>
     </message>
     <message>
         <source>请求失败</source>
-        <translation type="unfinished"></translation>
+        <translation>請求失敗</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 </TS>
