@@ -13,9 +13,10 @@
 //     XLTLocalizedString::xltAppLocalizedString("打开Tarvo")
 //
 // always qualified with the class name and with a string literal as the argument, even inside
-// this class. An unqualified call or a variable argument is not extracted, or lands in another
-// context and is never found at run time; the translation test reports both. Texts kept in a
-// table and looked up later are marked with QT_TRANSLATE_NOOP("XLTLocalizedString", "…").
+// this class. An unqualified call lands in the caller's context, where the lookup never finds
+// it (the translation test reports it); a variable argument is not extracted at all. Texts kept
+// in a table and looked up later are marked QT_TRANSLATE_NOOP("XLTLocalizedString", "…").
+// A new text needs scripts/update-translations.sh and a translation in all 19 tables.
 class XLTLocalizedString {
     Q_DECLARE_TR_FUNCTIONS(XLTLocalizedString)
 
