@@ -1,6 +1,8 @@
 #include "cloud/MVHttpRequestManager.h"
 
+#include "app/MVUserInfoData.h"
 #include "app/ServiceConfig.h"
+#include "cloud/MVStatisticalEventModel.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,7 +26,8 @@ constexpr int kFeedbackTimeoutMs = 60'000;
 
 MVHttpRequestManager *MVHttpRequestManager::sharedMVHttpRequestManager() {
     static MVHttpRequestManager *manager = new MVHttpRequestManager(
-        ServiceConfig::shared().apiServer(), [] { return QString(); }, QCoreApplication::instance());
+        ServiceConfig::shared().apiServer(),
+        [] { return MVUserInfoData::sharedMVUserInfoData()->logFilepath(); }, QCoreApplication::instance());
     return manager;
 }
 
@@ -143,4 +146,11 @@ void MVHttpRequestManager::httpSendFeedbackWithParameters(const QMap<QString, QS
                 if (success)
                     success(answer);
             });
+}
+
+void MVHttpRequestManager::sendPostRequestWithStatisticalModel(const MVStatisticalEventModel &event,
+                                                               SuccessCallback, FailureCallback) {
+    qCInfo(lcHttpRequest).noquote() << "usage event"
+                                    << QString::fromUtf8(
+                                           QJsonDocument(event.toJson()).toJson(QJsonDocument::Compact));
 }

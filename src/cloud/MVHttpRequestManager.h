@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class MVStatisticalEventModel;
 class QNetworkAccessManager;
 
 // The one place where the application's own HTTP traffic starts: the session of the server
@@ -44,6 +45,11 @@ public:
     // Callbacks run on the main thread.
     void httpSendFeedbackWithParameters(const QMap<QString, QString> &parameters, SuccessCallback success,
                                         FailureCallback failure);
+
+    // Usage events are not transmitted: each is written as one JSON line to the diagnostic
+    // output, and so into the launch's log file. Neither callback is called.
+    void sendPostRequestWithStatisticalModel(const MVStatisticalEventModel &event, SuccessCallback success,
+                                             FailureCallback failure);
 
 private:
     QString m_apiServer;

@@ -1,8 +1,11 @@
 #include "cloud/MVHttpRequestManager.h"
 #include "HttpTestPeer.h"
 #include "Wait.h"
+#include "cloud/MVStatisticalEventModel.h"
+#include "platform/net/PrimaryInterface.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
@@ -136,4 +139,37 @@ TEST(Reachability, OnlyARunningMonitorThatSaysDisconnectedMakesItUnreachable) {
     // Before the monitor runs, requests go out whatever its last word was.
     manager.reachabilityChanged(QNetworkInformation::Reachability::Disconnected);
     EXPECT_TRUE(manager.isReachable());
+}
+
+namespace {
+QStringList g_messages;
+void captureMessage(QtMsgType, const QMessageLogContext &context, const QString &message) {
+    g_messages.append(QString::fromLatin1(context.category) + QLatin1Char('|') + message);
+}
+} // namespace
+
+TEST(UsageEvents, AreLoggedAsOneJsonLineAndNeverAnswered) {
+    PrimaryInterface net;
+    MVStatisticalEventModel event(net, nullptr);
+    event.setEventTypeId(QStringLiteral("8"));
+    event.setEventTypeName(QStringLiteral("切换识别语种"));
+    event.setEventInfo(QStringLiteral("English\nline two \"quoted\""));
+    MVHttpRequestManager manager(QString(), {});
+    bool called = false;
+
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    manager.sendPostRequestWithStatisticalModel(
+        event, [&](const QJsonValue &) { called = true; }, [&](const QString &) { called = true; });
+    qInstallMessageHandler(previous);
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(called);
+    ASSERT_EQ(g_messages.size(), 1);
+    const QString line = g_messages.first();
+    EXPECT_FALSE(line.contains(QLatin1Char('\n')));
+    const QString prefix = QStringLiteral("tarvo.cloud|usage event ");
+    ASSERT_TRUE(line.startsWith(prefix)) << line.toStdString();
+    const QJsonObject logged = QJsonDocument::fromJson(line.mid(prefix.size()).toUtf8()).object();
+    EXPECT_EQ(logged, event.toJson());
 }
