@@ -154,3 +154,11 @@ void MVHttpRequestManager::sendPostRequestWithStatisticalModel(const MVStatistic
                                     << QString::fromUtf8(
                                            QJsonDocument(event.toJson()).toJson(QJsonDocument::Compact));
 }
+
+void MVHttpRequestManager::reportUsageEvent(const QString &typeId, const QString &name, const QString &info) {
+    MVStatisticalEventModel event;
+    event.setEventTypeId(typeId);
+    event.setEventTypeName(name);
+    event.setEventInfo(info);
+    sendPostRequestWithStatisticalModel(event, {}, {});
+}

@@ -51,6 +51,9 @@ public:
     void sendPostRequestWithStatisticalModel(const MVStatisticalEventModel &event, SuccessCallback success,
                                              FailureCallback failure);
 
+    // A usage event of the given kind and detail, about this computer and the mouse record.
+    void reportUsageEvent(const QString &typeId, const QString &name, const QString &info);
+
 private:
     QString m_apiServer;
     LogFilepathProvider m_logFilepath;
