@@ -113,7 +113,8 @@ void AppDelegate::redirectNSlogToDocumentFolder() {
     const LaunchLog log(m_environment.logDirectory, Platform::clock(), m_environment.outputIsTerminal);
     const QString path = log.redirect();
     MVUserInfoData::sharedMVUserInfoData()->setLogFilepath(path);
-    qCInfo(lcAppDelegate) << "Tarvo" << QCoreApplication::applicationVersion() << "started; log file" << path;
+    qCInfo(lcAppDelegate).noquote() << "Tarvo" << QCoreApplication::applicationVersion()
+                                    << "started; log file" << path;
 }
 
 void AppDelegate::selfStartUponStartup(bool enable) {
