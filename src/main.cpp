@@ -85,8 +85,11 @@ int main(int argc, char **argv) {
     SingleInstance instance(SingleInstance::defaultDirectory());
     if (!instance.tryBecomePrimary()) {
         const bool told = instance.notifyPrimary();
-        qCInfo(lcMain) << (told ? "Tarvo is already running; its window comes forward"
-                                : "Tarvo is already running but did not answer");
+        if (!told) {
+            qCWarning(lcMain) << "Tarvo is already running but does not answer";
+            return 1;
+        }
+        qCInfo(lcMain) << "Tarvo is already running; its window comes forward";
         return 0;
     }
 
