@@ -47,7 +47,7 @@ int main(int argc, char **argv) {
         {QStringLiteral("s"), QStringLiteral("socket")},
         QStringLiteral("The virtual device socket (default: $TARVO_VIRTUAL_DEVICES, else "
                        "$XDG_RUNTIME_DIR/tarvo/devices.sock)."),
-        QStringLiteral("path"), defaultSocketPath());
+        QStringLiteral("path"));
     const QCommandLineOption scriptOption(QStringLiteral("script"),
                                           QStringLiteral("Run the commands of this file, then exit."),
                                           QStringLiteral("file"));
@@ -103,11 +103,15 @@ int main(int argc, char **argv) {
         commands << quit;
     }
 
+    // A line typed wrong does not stop an interactive run, but a piped one should still fail.
+    bool hadBadLine = false;
     MouseSimulator simulator;
     simulator.setStopOnError(scripted);
-    QObject::connect(&simulator, &MouseSimulator::finished, &app,
-                     [](int code) { QCoreApplication::exit(code); });
-    if (!simulator.connectTo(parser.value(socketOption), &error)) {
+    QObject::connect(&simulator, &MouseSimulator::finished, &app, [&hadBadLine](int code) {
+        QCoreApplication::exit(code == MouseSimulator::Ok && hadBadLine ? MouseSimulator::UsageError : code);
+    });
+    const QString socketPath = parser.isSet(socketOption) ? parser.value(socketOption) : defaultSocketPath();
+    if (!simulator.connectTo(socketPath, &error)) {
         printError(error);
         return MouseSimulator::ConnectionError;
     }
@@ -137,10 +141,12 @@ int main(int argc, char **argv) {
                 const QString line = QString::fromUtf8(pending.left(newline));
                 pending.remove(0, newline + 1);
                 const auto command = SimCommand::parse(line, &error);
-                if (command)
+                if (command) {
                     simulator.enqueue(*command);
-                else
+                } else {
                     printError(error);
+                    hadBadLine = true;
+                }
             }
             if (count <= 0) {
                 SimCommand quit;
