@@ -4,6 +4,7 @@
 #include "app/LogMessageHandler.h"
 #include "app/SingleInstance.h"
 #include "cloud/MVHttpRequestManager.h"
+#include "platform/hid/HidBusFactory.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,17 +14,12 @@
 Q_LOGGING_CATEGORY(lcMain, "tarvo.app")
 
 namespace {
-struct Options {
-    bool virtualDevices = false;
-    QString virtualDevicesPath;
-};
-
 QStringList argumentList(int argc, char **argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         QString argument = QString::fromLocal8Bit(argv[i]);
         // The path is optional, which QCommandLineParser does not know: a bare flag takes an
-        // empty path, meaning the default socket.
+        // empty path, meaning the default socket. Only checked here; the HID bus reads it.
         if (argument == QLatin1String("--virtual-devices"))
             argument += QLatin1Char('=');
         arguments.append(argument);
@@ -74,10 +70,6 @@ int main(int argc, char **argv) {
                    stderr);
         return 1;
     }
-    Options options;
-    options.virtualDevices = parser.isSet(virtualDevices);
-    options.virtualDevicesPath = parser.value(virtualDevices);
-
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvo"));
@@ -93,15 +85,12 @@ int main(int argc, char **argv) {
         return 0;
     }
 
+    // Only the running instance builds the platform, so a later launch never takes over the
+    // virtual device socket.
+    HidBusFactory::install(QCoreApplication::arguments(), &app);
+
     // Follows the desktop's appearance from the start.
     DarkModeManager::shared();
-
-    if (options.virtualDevices) {
-        qCInfo(lcMain) << "virtual devices asked for at"
-                       << (options.virtualDevicesPath.isEmpty() ? QStringLiteral("the default socket")
-                                                                : options.virtualDevicesPath)
-                       << "; not available in this build yet";
-    }
 
     AppDelegate::Environment environment;
     environment.networkReachabilityManager = [] {
