@@ -13,6 +13,8 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QPalette>
+#include <QStyleFactory>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -29,6 +31,32 @@ constexpr int kStartAsrLanguageType = 3;
 
 AppDelegate *AppDelegate::instance() {
     return g_instance;
+}
+
+void AppDelegate::applyDarkAppearance() {
+    // The application keeps its own dark look whatever the desktop theme is.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette;
+    const QColor window(45, 45, 48);
+    const QColor base(30, 30, 32);
+    const QColor text(230, 230, 230);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::ToolTipBase, window);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, Qt::red);
+    palette.setColor(QPalette::Link, QColor(64, 156, 255));
+    palette.setColor(QPalette::Highlight, QColor(38, 110, 210));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(140, 140, 140));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    QApplication::setPalette(palette);
 }
 
 AppDelegate::AppDelegate(Environment environment, QObject *parent)
@@ -62,6 +90,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::initUI() {
+    applyDarkAppearance();
     m_window = new QWidget;
     m_window->setWindowTitle(QStringLiteral("Tarvo"));
     m_window->setWindowIcon(QIcon(QStringLiteral(":/images/Icon.png")));

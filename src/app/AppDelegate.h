@@ -42,6 +42,9 @@ public:
     explicit AppDelegate(Environment environment, QObject *parent = nullptr);
     ~AppDelegate() override;
 
+    // Dark look for the whole application.
+    static void applyDarkAppearance();
+
     void applicationDidFinishLaunching();
     void initUI();
     void addStatusItem();

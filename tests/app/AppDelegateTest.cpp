@@ -48,6 +48,7 @@ TEST(AppDelegate, StartUpBuildsWindowTrayLogAndLoginItem) {
     EXPECT_EQ(MVLanguageManager::sharedMVLanguageManager().asrLanguageType(), 3);
     ASSERT_NE(delegate.window(), nullptr);
     EXPECT_TRUE(delegate.window()->isVisible());
+    EXPECT_LT(delegate.window()->palette().color(QPalette::Window).lightness(), 100) << "dark appearance";
     ASSERT_NE(delegate.homeVC(), nullptr);
     EXPECT_EQ(delegate.homeVC()->window(), delegate.window());
     EXPECT_EQ(monitorStarts, 1);
