@@ -1,5 +1,6 @@
 #include "ReceiverFixture.h"
 #include "SbcFrames.h"
+#include "platform/Platform.h"
 
 #include <QRandomGenerator>
 
@@ -329,4 +330,20 @@ TEST_F(BadInputTest, MalformedReportsChangeNothing) {
     EXPECT_TRUE(posted.isEmpty());
     EXPECT_TRUE(chunks.isEmpty());
     EXPECT_TRUE(bus.sent().isEmpty());
+}
+
+TEST(MVHidapiManagerShared, OneInstanceOverTheInstalledBus) {
+    // The shared manager lives for the rest of the process, and so must its bus.
+    FakeHidBus &bus = *new FakeHidBus;
+    Platform::setHidBus(&bus);
+    MVHidapiManager *shared = MVHidapiManager::sharedMVHidapiManager();
+    EXPECT_EQ(MVHidapiManager::sharedMVHidapiManager(), shared);
+    EXPECT_EQ(bus.startCalls(), 1);
+
+    // It answers for the receiver link in the connection mode.
+    bus.attach(3, FakeHidBus::receiver(0xABC8, 0xCA01));
+    bus.input(3, deviceReport(1, 0));
+    EXPECT_EQ(MVMyUtils::getsTheConnectionModeOfTheCurrentDevice(), 1);
+    bus.detach(3);
+    EXPECT_EQ(MVMyUtils::getsTheConnectionModeOfTheCurrentDevice(), 0);
 }
