@@ -1,6 +1,7 @@
 #include "app/MVLanguageManager.h"
 
 #include "app/NotificationCenter.h"
+#include "app/UserDefaults.h"
 #include "app/XLTLocalizedString.h"
 
 #include <QSettings>
@@ -139,10 +140,8 @@ QString elementAt(const QStringList &list, uint index) {
 MVLanguageManager &MVLanguageManager::sharedMVLanguageManager() {
     // Lives until the process ends, like the preferences it reads.
     static MVLanguageManager *manager = [] {
-        auto *store = new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarvo"),
-                                    QStringLiteral("Tarvo"));
         return new MVLanguageManager(
-            *store, [] { return XLTLocalizedString::xltLocalizedInt(); },
+            *UserDefaults::standardUserDefaults(), [] { return XLTLocalizedString::xltLocalizedInt(); },
             NotificationCenter::defaultCenter());
     }();
     return *manager;
