@@ -1,9 +1,107 @@
+// Wiring: builds the platform, then the application.
+#include "app/AppDelegate.h"
+#include "app/DarkModeManager.h"
+#include "app/LogMessageHandler.h"
+#include "app/SingleInstance.h"
+#include "cloud/MVHttpRequestManager.h"
+#include "platform/hid/HidBusFactory.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QCommandLineParser>
+#include <QLoggingCategory>
+#include <cstdio>
+
+Q_LOGGING_CATEGORY(lcMain, "tarvo.app")
+
+namespace {
+QStringList argumentList(int argc, char **argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        QString argument = QString::fromLocal8Bit(argv[i]);
+        // The path is optional, which QCommandLineParser does not know: a bare flag takes an
+        // empty path, meaning the default socket. Only checked here; the HID bus reads it.
+        if (argument == QLatin1String("--virtual-devices"))
+            argument += QLatin1Char('=');
+        arguments.append(argument);
+    }
+    return arguments;
+}
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+} // namespace
 
 int main(int argc, char **argv) {
+    LogMessageHandler::install(stderr);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarvo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVO_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Desktop companion of the voice mouse"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption virtualDevices(
+        QStringLiteral("virtual-devices"),
+        QStringLiteral(
+            "Also accept virtual devices on a Unix socket (default $XDG_RUNTIME_DIR/tarvo/devices.sock)."),
+        QStringLiteral("path"));
+    parser.addOption(virtualDevices);
+    if (!parser.parse(argumentList(argc, argv))) {
+        std::fprintf(stderr, "tarvo: %s\n", qPrintable(parser.errorText()));
+        return 1;
+    }
+    // Help and version need no display, so they are answered before the application exists.
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                        QStringLiteral("tarvo"))),
+                   stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("Tarvo %s\n", TARVO_VERSION);
+        return 0;
+    }
+    if (!hasDisplay()) {
+        std::fputs("tarvo: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop "
+                   "session or under xvfb-run\n",
+                   stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvo"));
-    QApplication::setApplicationVersion(QStringLiteral(TARVO_VERSION));
-    return 0;
+    QApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarvo"));
+
+    SingleInstance instance(SingleInstance::defaultDirectory());
+    if (!instance.tryBecomePrimary()) {
+        const bool told = instance.notifyPrimary();
+        if (!told) {
+            qCWarning(lcMain) << "Tarvo is already running but does not answer";
+            return 1;
+        }
+        qCInfo(lcMain) << "Tarvo is already running; its window comes forward";
+        return 0;
+    }
+
+    // Only the running instance builds the platform, so a later launch never takes over the
+    // virtual device socket.
+    HidBusFactory::install(QCoreApplication::arguments(), &app);
+
+    // Follows the desktop's appearance from the start.
+    DarkModeManager::shared();
+
+    AppDelegate::Environment environment;
+    environment.networkReachabilityManager = [] {
+        MVHttpRequestManager::sharedMVHttpRequestManager()->networkReachabilityManager();
+    };
+    environment.reportUsageEvent = [](const QString &typeId, const QString &name, const QString &info) {
+        MVHttpRequestManager::sharedMVHttpRequestManager()->reportUsageEvent(typeId, name, info);
+    };
+    AppDelegate delegate(std::move(environment));
+    QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openApp);
+    delegate.applicationDidFinishLaunching();
+
+    return QApplication::exec();
 }

@@ -1,0 +1,164 @@
+#include "cloud/MVHttpRequestManager.h"
+
+#include "app/MVUserInfoData.h"
+#include "app/ServiceConfig.h"
+#include "cloud/MVStatisticalEventModel.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcHttpRequest, "tarvo.cloud")
+
+namespace {
+constexpr int kSessionTimeoutMs = 15'000;
+// The platform default of a fresh session.
+constexpr int kFeedbackTimeoutMs = 60'000;
+} // namespace
+
+MVHttpRequestManager *MVHttpRequestManager::sharedMVHttpRequestManager() {
+    static MVHttpRequestManager *manager = new MVHttpRequestManager(
+        ServiceConfig::shared().apiServer(),
+        [] { return MVUserInfoData::sharedMVUserInfoData()->logFilepath(); }, QCoreApplication::instance());
+    return manager;
+}
+
+MVHttpRequestManager::MVHttpRequestManager(QString apiServer, LogFilepathProvider logFilepath,
+                                           QObject *parent)
+    : QObject(parent), m_apiServer(std::move(apiServer)), m_logFilepath(std::move(logFilepath)) {}
+
+MVHttpRequestManager::~MVHttpRequestManager() = default;
+
+QNetworkAccessManager *MVHttpRequestManager::urlSessionManager() {
+    if (!m_urlSessionManager) {
+        m_urlSessionManager = new QNetworkAccessManager(this);
+        m_urlSessionManager->setTransferTimeout(kSessionTimeoutMs);
+    }
+    return m_urlSessionManager;
+}
+
+void MVHttpRequestManager::networkReachabilityManager() {
+    if (m_monitoring)
+        return;
+    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) {
+        qCInfo(lcHttpRequest) << "no network monitor available; the network counts as reachable";
+        return;
+    }
+    QNetworkInformation *info = QNetworkInformation::instance();
+    if (!info->supports(QNetworkInformation::Feature::Reachability)) {
+        qCInfo(lcHttpRequest) << "network monitor" << info->backendName()
+                              << "cannot tell reachability; the network counts as reachable";
+        return;
+    }
+    m_monitoring = true;
+    m_reachability = info->reachability();
+    connect(info, &QNetworkInformation::reachabilityChanged, this,
+            &MVHttpRequestManager::reachabilityChanged);
+    qCInfo(lcHttpRequest) << "watching the network through" << info->backendName();
+}
+
+void MVHttpRequestManager::networkStatusChangeCallBack(NetworkStatusCallback callback) {
+    m_networkStatusCallback = std::move(callback);
+}
+
+bool MVHttpRequestManager::isReachable() const {
+    return !(m_monitoring && m_reachability == QNetworkInformation::Reachability::Disconnected);
+}
+
+void MVHttpRequestManager::reachabilityChanged(QNetworkInformation::Reachability reachability) {
+    m_reachability = reachability;
+    if (reachability == QNetworkInformation::Reachability::Unknown)
+        return;
+    const bool reachable = reachability != QNetworkInformation::Reachability::Disconnected;
+    qCInfo(lcHttpRequest) << "network" << (reachable ? "reachable" : "not reachable");
+    if (m_networkStatusCallback)
+        m_networkStatusCallback(reachable);
+}
+
+void MVHttpRequestManager::httpSendFeedbackWithParameters(const QMap<QString, QString> &parameters,
+                                                          SuccessCallback success, FailureCallback failure) {
+    const QUrl url(m_apiServer + QStringLiteral("/api/addUserFeedback"));
+    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(it.key()));
+        part.setBody(it.value().toUtf8());
+        multiPart->append(part);
+    }
+
+    // The log is attached as it stands now: this very upload keeps appending to it, and a
+    // streamed file that grows under way would outrun the declared length.
+    const QString logPath = m_logFilepath ? m_logFilepath() : QString();
+    QFile log(logPath);
+    if (!logPath.isEmpty() && log.open(QIODevice::ReadOnly)) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("log"));
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"log\"; filename=\"name.log\""));
+        part.setBody(log.readAll());
+        multiPart->append(part);
+    } else {
+        qCWarning(lcHttpRequest) << "feedback goes without the log file" << logPath;
+    }
+
+    // A session of its own for this one upload.
+    auto *session = new QNetworkAccessManager(this);
+    session->setTransferTimeout(kFeedbackTimeoutMs);
+    QNetworkRequest request(url);
+    QNetworkReply *reply = session->post(request, multiPart);
+    multiPart->setParent(reply);
+    qCInfo(lcHttpRequest) << "sending feedback to" << url.toString();
+
+    connect(reply, &QNetworkReply::finished, this,
+            [reply, session, success = std::move(success), failure = std::move(failure)] {
+                reply->deleteLater();
+                session->deleteLater();
+                // An HTTP error status is a failure too, not only a broken transport.
+                if (reply->error() != QNetworkReply::NoError) {
+                    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                    const QString message =
+                        status > 0 ? QStringLiteral("HTTP %1 %2").arg(status).arg(reply->errorString())
+                                   : reply->errorString();
+                    qCWarning(lcHttpRequest) << "feedback upload failed:" << message;
+                    if (failure)
+                        failure(message);
+                    return;
+                }
+                const QByteArray body = reply->readAll();
+                QJsonParseError error{};
+                const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+                QJsonValue answer(QJsonValue::Undefined);
+                if (error.error == QJsonParseError::NoError) {
+                    if (document.isObject())
+                        answer = document.object();
+                    else if (document.isArray())
+                        answer = document.array();
+                }
+                if (success)
+                    success(answer);
+            });
+}
+
+void MVHttpRequestManager::sendPostRequestWithStatisticalModel(const MVStatisticalEventModel &event,
+                                                               SuccessCallback, FailureCallback) {
+    qCInfo(lcHttpRequest).noquote() << "usage event"
+                                    << QString::fromUtf8(
+                                           QJsonDocument(event.toJson()).toJson(QJsonDocument::Compact));
+}
+
+void MVHttpRequestManager::reportUsageEvent(const QString &typeId, const QString &name, const QString &info) {
+    MVStatisticalEventModel event;
+    event.setEventTypeId(typeId);
+    event.setEventTypeName(name);
+    event.setEventInfo(info);
+    sendPostRequestWithStatisticalModel(event, {}, {});
+}

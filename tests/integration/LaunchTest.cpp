@@ -1,0 +1,92 @@
+#include "Wait.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+// The application next to this test program in the build tree.
+QString tarvoPath() {
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../../src/tarvo"));
+}
+
+// A session of its own: XDG folders in dir, no bus, offscreen unless the display is taken away.
+QProcessEnvironment sessionIn(const QTemporaryDir &dir, bool display) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name).toLower());
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QString::fromLatin1(name), path);
+    }
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (display)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+bool finished(QProcess &process) {
+    return waitUntil([&] { return process.state() == QProcess::NotRunning; }, 20000);
+}
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(Launch, WithoutADisplaySaysSoAndFails) {
+    if (!QFileInfo::exists(tarvoPath()))
+        GTEST_SKIP() << "tarvo is not built";
+    QTemporaryDir dir;
+    QProcess tarvo;
+    tarvo.setProcessEnvironment(sessionIn(dir, false));
+    tarvo.start(tarvoPath(), {});
+    ASSERT_TRUE(finished(tarvo));
+    EXPECT_EQ(tarvo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tarvo.exitCode(), 1);
+    const QList<QByteArray> lines = tarvo.readAllStandardError().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().contains("no display")) << lines.first().constData();
+}
+
+TEST(Launch, SecondLaunchBringsTheFirstForwardAndBothLogIntoTheirFile) {
+    if (!QFileInfo::exists(tarvoPath()))
+        GTEST_SKIP() << "tarvo is not built";
+    QTemporaryDir dir;
+    const QProcessEnvironment env = sessionIn(dir, true);
+    const QString logDir = dir.filePath(QStringLiteral("xdg_data_home/Tarvo/Documents/Log"));
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(tarvoPath(), {});
+    auto logText = [&] {
+        const QStringList logs = QDir(logDir).entryList({QStringLiteral("*.log")}, QDir::Files);
+        return logs.size() == 1 ? readAll(QDir(logDir).filePath(logs.first())) : QByteArray();
+    };
+    // Output goes to a pipe, not a terminal, so it is redirected into the log file.
+    ASSERT_TRUE(waitUntil([&] { return logText().contains("started; log file"); }, 20000))
+        << logText().constData();
+    EXPECT_TRUE(logText().startsWith(QStringLiteral("Linux 日志\n\n").toUtf8()));
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(tarvoPath(), {});
+    ASSERT_TRUE(finished(second));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(waitUntil([&] { return logText().contains("a later launch asks for the window"); }, 20000))
+        << logText().constData();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("xdg_config_home/autostart/tarvo.desktop"))));
+
+    first.terminate();
+    ASSERT_TRUE(finished(first));
+}
