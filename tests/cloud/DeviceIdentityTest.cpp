@@ -4,12 +4,21 @@
 #include "cloud/MVGetDeployScene.h"
 #include "platform/net/PrimaryInterface.h"
 
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(DeviceIdentity, SceneReadsTheMouseRecordWhenAsked) {
     MVMouseInfoItem *mouse = MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem();
+    // Other tests of this program read the shared record too.
+    const quint16 vid = mouse->vid(), pid = mouse->pid();
+    const QString sn = mouse->sn();
+    const auto restore = qScopeGuard([&] {
+        mouse->setVid(vid);
+        mouse->setPid(pid);
+        mouse->setSn(sn);
+    });
     mouse->setVid(0x2F3A);
     mouse->setPid(0xCA01);
     mouse->setSn(QString());

@@ -1,6 +1,7 @@
 #include "cloud/KPWSqliteOperation.h"
 #include "cloud/MVVoiceCommandItem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -137,12 +138,14 @@ TEST(KPWSqliteOperation, DamagedFileIsReplacedByAFreshOne) {
         const char *name;
         QByteArray content;
         bool unreadable;
+        bool directory;
     };
     const Case cases[] = {
-        {"text, not a database",
-         "this is not a database, just some text that is long enough to look like one", false},
-        {"truncated header", QByteArray("SQLite format 3\0", 16) + QByteArray(200, '\xff'), false},
-        {"unreadable", QByteArray(), true},
+        {"text, not a database", "this is not a database, just some text long enough to look like one", false,
+         false},
+        {"truncated header", QByteArray("SQLite format 3\0", 16) + QByteArray(200, '\xff'), false, false},
+        {"unreadable", QByteArray("SQLite format 3\0", 16), true, false},
+        {"a folder in its place", QByteArray(), false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,7 +153,9 @@ TEST(KPWSqliteOperation, DamagedFileIsReplacedByAFreshOne) {
             continue; // permissions do not stop root
         QTemporaryDir dir;
         const QString path = dir.filePath("KPWSqliteDataBase.sqlite");
-        {
+        if (c.directory) {
+            ASSERT_TRUE(QDir().mkpath(path));
+        } else {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.content);

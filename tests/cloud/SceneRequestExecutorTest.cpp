@@ -1,6 +1,7 @@
 #include "cloud/SceneRequestExecutor.h"
 #include "JsonPrinter.h"
 #include "Wait.h"
+#include "app/XLTLocalizedString.h"
 #include "cloud/MVAddCommandScene.h"
 #include "cloud/MVCommonCmdListScene.h"
 #include "cloud/MVCustomInstructionScene.h"
@@ -406,7 +407,7 @@ TEST_F(SceneRequestExecutorTest, AnswersAreReadAsTheSceneSays) {
             EXPECT_EQ(outcome.result.code(), c.code);
             EXPECT_FALSE(outcome.result.domain().isEmpty());
             if (!c.domain.isEmpty()) {
-                EXPECT_EQ(outcome.result.domain(), c.domain);
+                EXPECT_EQ(outcome.result.domain(), XLTLocalizedString::xltAppLocalizedString(c.domain));
             }
         }
     }
@@ -420,7 +421,7 @@ TEST_F(SceneRequestExecutorTest, UnreachableNetworkSendsNothing) {
     ASSERT_TRUE(waitUntil([&] { return outcome->calls > 0; }));
     EXPECT_FALSE(outcome->success);
     EXPECT_EQ(outcome->result.kind(), SceneResult::Kind::Text);
-    EXPECT_EQ(outcome->result.text(), "请检查网络");
+    EXPECT_EQ(outcome->result.text(), XLTLocalizedString::xltAppLocalizedString("请检查网络"));
     reachable = true;
     settle();
     EXPECT_EQ(outcome->calls, 1);
