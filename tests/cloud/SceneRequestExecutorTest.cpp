@@ -471,12 +471,13 @@ TEST_F(SceneRequestExecutorTest, HugeAnswersAreReadOrCutOff) {
         QJsonDocument(QJsonObject{{"rc", 0}, {"data", commands}}).toJson(QJsonDocument::Compact);
     ASSERT_GT(big.size(), 2 * 1024 * 1024);
     peer.script("/big", MakerServerPeer::Reply::with(200, "application/json", big));
-    auto read = runAndWait(ShortScene("/big", 1));
+    // Sanitizer builds need a while to move and parse this much.
+    auto read = runAndWait(ShortScene("/big", 1), 60000);
     EXPECT_TRUE(read->success);
     EXPECT_EQ(read->result.value().toObject().value("data").toArray().size(), 20000);
 
     executor->setMaximumAnswerSize(1024 * 1024);
-    auto cut = runAndWait(ShortScene("/big", 1));
+    auto cut = runAndWait(ShortScene("/big", 1), 60000);
     EXPECT_FALSE(cut->success);
     EXPECT_EQ(cut->result.code(), SceneAnswerReader::AnswerTooLarge);
     settle();
