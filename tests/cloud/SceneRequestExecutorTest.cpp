@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -32,6 +33,7 @@ struct Outcome {
 
 SceneCallback recordInto(const std::shared_ptr<Outcome> &outcome) {
     return [outcome](bool success, const SceneResult &result) {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
         ++outcome->calls;
         outcome->success = success;
         outcome->result = result;
