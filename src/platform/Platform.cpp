@@ -7,14 +7,33 @@ namespace {
 Clock *g_clock = nullptr;
 Scheduler *g_scheduler = nullptr;
 HidBus *g_hidBus = nullptr;
+VirtualDeviceServer *g_virtualDevices = nullptr;
 } // namespace
 
 namespace Platform {
-Clock &clock() { return g_clock ? *g_clock : SystemClock::instance(); }
-Scheduler &scheduler() { return g_scheduler ? *g_scheduler : QtScheduler::instance(); }
-HidBus *hidBus() { return g_hidBus; }
+Clock &clock() {
+    return g_clock ? *g_clock : SystemClock::instance();
+}
+Scheduler &scheduler() {
+    return g_scheduler ? *g_scheduler : QtScheduler::instance();
+}
+HidBus *hidBus() {
+    return g_hidBus;
+}
+VirtualDeviceServer *virtualDevices() {
+    return g_virtualDevices;
+}
 
-void setClock(Clock *clock) { g_clock = clock; }
-void setScheduler(Scheduler *scheduler) { g_scheduler = scheduler; }
-void setHidBus(HidBus *bus) { g_hidBus = bus; }
+void setClock(Clock *clock) {
+    g_clock = clock;
+}
+void setScheduler(Scheduler *scheduler) {
+    g_scheduler = scheduler;
+}
+void setHidBus(HidBus *bus) {
+    g_hidBus = bus;
+}
+void setVirtualDevices(VirtualDeviceServer *server) {
+    g_virtualDevices = server;
+}
 } // namespace Platform
