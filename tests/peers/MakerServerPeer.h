@@ -278,6 +278,8 @@ private:
             reply.body = json({{"rc", 405}, {"msg", "method not allowed"}});
             return false;
         };
+        if (request.method == "GET" && !request.body.isEmpty())
+            problem(request, QStringLiteral("GET with a body"));
         const QString sn = request.query.value("sn");
         if (request.path == QLatin1String("/api/getSiDeviceCmdList")) {
             if (!expectMethod("GET"))
