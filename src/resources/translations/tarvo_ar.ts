@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>تنبيه</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>تنسيق بيانات الخادم غير صالح</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>خطأ في النظام</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>يرجى التحقق من الشبكة</translation>
+    </message>
 </context>
 </TS>

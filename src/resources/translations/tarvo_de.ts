@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>Hinweis</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>Ungültiges Datenformat vom Server</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Systemfehler</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>Bitte überprüfen Sie Ihre Netzwerkverbindung</translation>
+    </message>
 </context>
 </TS>

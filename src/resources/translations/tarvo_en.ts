@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>Invalid data from the server</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>System error</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>Please check your network connection</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>Formato de datos del servidor no válido</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Error del sistema</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>Compruebe la conexión de red</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>توجه</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>قالب داده‌های سرور نامعتبر است</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>خطای سیستم</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>لطفاً شبکه را بررسی کنید</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>Données du serveur non valides</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Erreur système</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>Veuillez vérifier votre connexion réseau</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>Pemberitahuan</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>Format data server tidak valid</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Kesalahan sistem</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>Silakan periksa jaringan Anda</translation>
+    </message>
 </context>
 </TS>

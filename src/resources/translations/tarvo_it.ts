@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>Avviso</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>Formato dei dati del server non valido</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Errore di sistema</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>Controlla la connessione di rete</translation>
+    </message>
 </context>
 </TS>

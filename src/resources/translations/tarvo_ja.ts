@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>お知らせ</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>サーバーのデータ形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>システムエラー</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>ネットワークを確認してください</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>알림</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>서버 데이터 형식 오류</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>시스템 오류</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>네트워크를 확인하세요</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>Informacja</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>Nieprawidłowy format danych serwera</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Błąd systemu</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>Sprawdź połączenie sieciowe</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>Formato de dados do servidor inválido</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Erro do sistema</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>Verifique a conexão de rede</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>Уведомление</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>Неверный формат данных сервера</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Системная ошибка</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>Проверьте подключение к сети</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>แจ้งเตือน</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>รูปแบบข้อมูลจากเซิร์ฟเวอร์ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>ข้อผิดพลาดของระบบ</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>โปรดตรวจสอบเครือข่าย</translation>
+    </message>
 </context>
 </TS>

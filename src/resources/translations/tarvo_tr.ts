@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>Bilgi</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>Sunucu veri biçimi hatalı</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Sistem hatası</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>Lütfen ağ bağlantınızı kontrol edin</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>Повідомлення</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>Неправильний формат даних сервера</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Системна помилка</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>Перевірте підключення до мережі</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>Thông báo</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>Định dạng dữ liệu máy chủ không hợp lệ</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Lỗi hệ thống</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>Vui lòng kiểm tra kết nối mạng</translation>
+    </message>
 </context>
 </TS>

@@ -183,5 +183,17 @@
         <source>提示</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>服务器数据格式错误</source>
+        <translation>服务器数据格式错误</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>系统错误</translation>
+    </message>
+    <message>
+        <source>请检查网络</source>
+        <translation>请检查网络</translation>
+    </message>
 </context>
 </TS>
