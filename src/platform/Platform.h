@@ -3,6 +3,7 @@
 class Clock;
 class Scheduler;
 class HidBus;
+class KeystrokeInjector;
 
 // The ports main.cpp chose for this run. Shared instances take their collaborators from here;
 // classes themselves take them in their constructors, so tests pass fakes directly.
@@ -11,8 +12,11 @@ namespace Platform {
 Clock &clock();
 Scheduler &scheduler();
 HidBus *hidBus();
+// Posts synthetic keystrokes; null until main.cpp installs one (KeystrokeInjectorFactory).
+KeystrokeInjector *keystrokeInjector();
 
 void setClock(Clock *clock);
 void setScheduler(Scheduler *scheduler);
 void setHidBus(HidBus *bus);
+void setKeystrokeInjector(KeystrokeInjector *injector);
 } // namespace Platform
