@@ -1,13 +1,49 @@
 #include "engines/PocketSphinxRecognizer.h"
 
 #include <QLoggingCategory>
+#include <cerrno>
 #include <mutex>
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 Q_LOGGING_CATEGORY(lcEngines, "tarvo.engines")
+
+struct ModelArguments {
+    QByteArray hmm, lm, dict;
+    explicit ModelArguments(const SpeechModelLocator::Model &model)
+        : hmm(model.acousticModel.toLocal8Bit()), lm(model.languageModel.toLocal8Bit()),
+          dict(model.dictionary.toLocal8Bit()) {}
+};
+
+ps_decoder_t *initDecoder(const ModelArguments &args) {
+    cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", args.hmm.constData(), "-lm",
+                                   args.lm.constData(), "-dict", args.dict.constData(), nullptr);
+    if (!config)
+        return nullptr;
+    ps_decoder_t *decoder = ps_init(config);
+    cmd_ln_free_r(config); // the decoder keeps its own reference
+    return decoder;
 }
+
+// The decoder ends the whole process on some malformed model files, so a model that does not
+// come with the system is loaded once in a child process first.
+bool loadsInChildProcess(const ModelArguments &args) {
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0)
+        _exit(initDecoder(args) ? 0 : 1);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+} // namespace
 
 struct PocketSphinxRecognizer::TaskState {
     SpeechRecognizer::ResultHandler handler;
@@ -94,15 +130,9 @@ void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
     static std::once_flag quiet;
     std::call_once(quiet, [] { err_set_logfp(nullptr); }); // the decoder's log is chatty and process-wide
 
-    const QByteArray hmm = model.acousticModel.toLocal8Bit();
-    const QByteArray lm = model.languageModel.toLocal8Bit();
-    const QByteArray dict = model.dictionary.toLocal8Bit();
-    cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-lm", lm.constData(),
-                                   "-dict", dict.constData(), nullptr);
-    if (config)
-        m_decoder = ps_init(config);
-    if (config)
-        cmd_ln_free_r(config); // the decoder keeps its own reference
+    const ModelArguments args(model);
+    if (model.fromSystem || loadsInChildProcess(args))
+        m_decoder = initDecoder(args);
     if (!m_decoder) {
         qCWarning(lcEngines) << "speech model for" << m_localeIdentifier << "did not load from"
                              << model.acousticModel;

@@ -60,7 +60,7 @@ std::optional<SpeechModelLocator::Model> SpeechModelLocator::modelFor(const QStr
         if (normalised(QString::fromLatin1(m.locale)) != wanted)
             continue;
         Model model{QString::fromLatin1(m.acousticModel), QString::fromLatin1(m.languageModel),
-                    QString::fromLatin1(m.dictionary)};
+                    QString::fromLatin1(m.dictionary), true};
         if (isFile(model.acousticModel + QStringLiteral("/mdef")) && isFile(model.languageModel) &&
             isFile(model.dictionary))
             return model;

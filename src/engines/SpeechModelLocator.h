@@ -15,6 +15,7 @@ public:
         QString acousticModel;
         QString languageModel;
         QString dictionary;
+        bool fromSystem = false; // packaged with the system, so known to load
     };
 
     // With no folders given, the user's model folder and the system's.
