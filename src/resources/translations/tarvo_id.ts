@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id" sourcelanguage="zh_CN">
+<context>
+    <name>XLTLocalizedString</name>
+    <message>
+        <source>简体中文</source>
+        <translation>Tionghoa Sederhana</translation>
+    </message>
+    <message>
+        <source>繁体中文</source>
+        <translation>Tionghoa Tradisional</translation>
+    </message>
+    <message>
+        <source>英语</source>
+        <translation>Bahasa Inggris</translation>
+    </message>
+    <message>
+        <source>法语</source>
+        <translation>Bahasa Prancis</translation>
+    </message>
+    <message>
+        <source>日语</source>
+        <translation>Bahasa Jepang</translation>
+    </message>
+    <message>
+        <source>阿拉伯语</source>
+        <translation>Bahasa Arab</translation>
+    </message>
+    <message>
+        <source>德语</source>
+        <translation>Bahasa Jerman</translation>
+    </message>
+    <message>
+        <source>印度尼西亚语</source>
+        <translation>Bahasa Indonesia</translation>
+    </message>
+    <message>
+        <source>意大利语</source>
+        <translation>Bahasa Italia</translation>
+    </message>
+    <message>
+        <source>韩语</source>
+        <translation>Bahasa Korea</translation>
+    </message>
+    <message>
+        <source>波斯语</source>
+        <translation>Bahasa Persia</translation>
+    </message>
+    <message>
+        <source>波兰语</source>
+        <translation>Bahasa Polandia</translation>
+    </message>
+    <message>
+        <source>葡萄牙语</source>
+        <translation>Bahasa Portugis</translation>
+    </message>
+    <message>
+        <source>俄语</source>
+        <translation>Bahasa Rusia</translation>
+    </message>
+    <message>
+        <source>西班牙语</source>
+        <translation>Bahasa Spanyol</translation>
+    </message>
+    <message>
+        <source>泰语</source>
+        <translation>Bahasa Thai</translation>
+    </message>
+    <message>
+        <source>土耳其语</source>
+        <translation>Bahasa Turki</translation>
+    </message>
+    <message>
+        <source>乌克兰语</source>
+        <translation>Bahasa Ukraina</translation>
+    </message>
+    <message>
+        <source>越南语</source>
+        <translation>Bahasa Vietnam</translation>
+    </message>
+    <message>
+        <source>闽南话</source>
+        <translation>Bahasa Hokkien</translation>
+    </message>
+    <message>
+        <source>四川话</source>
+        <translation>Dialek Sichuan</translation>
+    </message>
+    <message>
+        <source>上海话</source>
+        <translation>Dialek Shanghai</translation>
+    </message>
+    <message>
+        <source>菲律宾语</source>
+        <translation>Bahasa Filipina</translation>
+    </message>
+    <message>
+        <source>希腊语</source>
+        <translation>Bahasa Yunani</translation>
+    </message>
+    <message>
+        <source>荷兰语</source>
+        <translation>Bahasa Belanda</translation>
+    </message>
+    <message>
+        <source>印地语</source>
+        <translation>Bahasa Hindi</translation>
+    </message>
+    <message>
+        <source>粤语</source>
+        <translation>Bahasa Kanton</translation>
+    </message>
+    <message>
+        <source>回车</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>回退</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>语音搜索</source>
+        <translation>Pencarian suara</translation>
+    </message>
+    <message>
+        <source>语音打字</source>
+        <translation>Mengetik dengan suara</translation>
+    </message>
+    <message>
+        <source>翻译打字</source>
+        <translation>Mengetik terjemahan</translation>
+    </message>
+    <message>
+        <source>百度</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>谷歌</source>
+        <translation>Google</translation>
+    </message>
+    <message>
+        <source>雅虎</source>
+        <translation>Yahoo</translation>
+    </message>
+    <message>
+        <source>鼠标</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>激光笔</source>
+        <translation>Penunjuk laser</translation>
+    </message>
+    <message>
+        <source>打开Tarvo</source>
+        <translation>Buka Tarvo</translation>
+    </message>
+    <message>
+        <source>退出Tarvo</source>
+        <translation>Keluar dari Tarvo</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>好的</source>
+        <translation>Oke</translation>
+    </message>
+    <message>
+        <source>请求失败</source>
+        <translation>Permintaan gagal</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Pemberitahuan</translation>
+    </message>
+</context>
+</TS>
