@@ -1,5 +1,11 @@
 #include "platform/keys/RecordingKeystrokeInjector.h"
 
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcKeys, "tarvo.platform")
+}
+
 QStringList RecordingKeystrokeInjector::typedNames() const {
     QStringList names;
     for (const KeyChord &chord : m_typed)
@@ -8,6 +14,7 @@ QStringList RecordingKeystrokeInjector::typedNames() const {
 }
 
 bool RecordingKeystrokeInjector::typeChord(const KeyChord &chord) {
+    qCInfo(lcKeys) << "would type" << chord.toString();
     m_typed << chord;
     return true;
 }
