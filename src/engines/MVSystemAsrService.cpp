@@ -96,6 +96,9 @@ void MVSystemAsrService::beginAsrWithRecognitionLanguage(const QString &language
     const quint64 session = ++m_session;
 
     m_speechRecognizer = recognizerFor(m_localeIdentifier);
+    m_sessionSawAvailable.reset();
+    if (m_speechRecognizer->isAvailable())
+        m_sessionSawAvailable = true;
     if (m_speechRecognizer->isUnavailable()) {
         qCInfo(lcEngines) << "no offline recogniser for" << m_localeIdentifier;
         reportLater(session, false, true, AsrAvailabilityChanged);
@@ -195,15 +198,20 @@ void MVSystemAsrService::handleResult(quint64 session, const SpeechRecognizer::R
         report(false, QString(), true, AsrRecognitionFinished);
         return;
     case SpeechRecognizer::Result::Unavailable:
-        // The availability report has told the session already.
         endSession();
+        report(false, QString(), true, AsrAvailabilityChanged);
         return;
     }
 }
 
 void MVSystemAsrService::handleAvailability(const QString &localeIdentifier, bool available) {
-    if (localeIdentifier != m_localeIdentifier || !m_callbackBlock)
+    // Only a running session hears of it, and only of changes it has not seen: a model that
+    // finished loading before the session began is no news to it.
+    if (localeIdentifier != m_localeIdentifier || !m_recognitionTask)
         return;
+    if (m_sessionSawAvailable && *m_sessionSawAvailable == available)
+        return;
+    m_sessionSawAvailable = available;
     if (!available)
         endSession(); // isLast: the session is over
     report(available, QString(), !available, AsrAvailabilityChanged);

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <memory>
+#include <optional>
 
 // The system engine: offline recognition on the computer (pocketsphinx), for every recognition
 // language the cloud engines do not serve. Audio comes from the receiver, the Bluetooth link
@@ -80,5 +81,6 @@ private:
     std::shared_ptr<SpeechRecognitionTask> m_recognitionTask;
     std::unique_ptr<AudioInput> m_audioInput;
     quint64 m_session = 0;
+    std::optional<bool> m_sessionSawAvailable; // none while the model was still loading
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

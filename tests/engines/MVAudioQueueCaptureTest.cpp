@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QtEndian>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -144,10 +145,10 @@ TEST(MVAudioQueueCapture, LevelIsDecibelsOfSquaresPerByte) {
 TEST(MVAudioQueueCapture, DefaultInputWithoutASoundServerReportsFailure) {
     qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
     MVAudioQueueCapture capture;
-    bool failed = false;
+    std::atomic<bool> failed{false}; // set on the capture thread
     capture.setFailureBlock([&](const QString &) { failed = true; });
     ASSERT_TRUE(capture.startRecordWithBlock([](const QByteArray &) {}));
-    EXPECT_TRUE(waitUntil([&] { return failed; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return failed.load(); }, 10000));
     EXPECT_FALSE(capture.isRecording());
     capture.stopRecord();
 }

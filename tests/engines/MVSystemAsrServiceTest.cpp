@@ -202,3 +202,35 @@ TEST(MVSystemAsrService, NewSessionCancelsTheRunningOneAndSilencesIt) {
     EXPECT_TRUE(f.task(0).receivedAudio().isEmpty());
     EXPECT_EQ(f.task(1).receivedAudio(), QByteArray(4, '\x05'));
 }
+
+TEST(MVSystemAsrService, SessionHearsOfModelLoadingOnlyWhileItRuns) {
+    // Loaded before the session: no news to it.
+    {
+        EngineFixture f;
+        f.engine->prepareRecognizer(QStringLiteral("ja-JP"));
+        f.recognizer->availabilityHandler(true);
+        f.begin();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.reports.isEmpty());
+    }
+    // Still loading when the session began, then loaded: the session goes on.
+    {
+        EngineFixture f(std::make_shared<FakeSpeechRecognizer>("ja-JP", false, false));
+        f.begin();
+        f.recognizer->availabilityHandler(true);
+        f.task().report(SpeechRecognizer::Result::Partial, "konnichiwa");
+        ASSERT_TRUE(waitUntil([&] { return f.reports.size() == 2; }));
+        EXPECT_EQ(f.reports,
+                  QList<Report>({{true, "", false, 0, true}, {true, "konnichiwa", false, 1, true}}));
+    }
+    // Still loading, then the model fails: one last report, whichever word comes first.
+    {
+        EngineFixture f(std::make_shared<FakeSpeechRecognizer>("ja-JP", false, false));
+        f.begin();
+        f.task().report(SpeechRecognizer::Result::Unavailable);
+        f.recognizer->availabilityHandler(false);
+        ASSERT_TRUE(waitUntil([&] { return !f.reports.isEmpty(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.reports, QList<Report>({{false, "", true, 0, true}}));
+    }
+}
