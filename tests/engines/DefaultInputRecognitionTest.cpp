@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -62,7 +63,9 @@ private:
     QProcess m_process;
 };
 
-// Writes silence until the recording is known to run, then the speech, then a little silence.
+// Plays the part of a microphone: writes 40 ms of audio every 40 ms (the pipe source takes
+// whatever it is given at once), silence until the recording is known to run, then the speech,
+// then a little silence.
 class SpeechWriter {
 public:
     SpeechWriter(const QString &fifo, QByteArray speech, std::atomic<bool> &recording)
@@ -71,11 +74,18 @@ public:
               if (fd < 0)
                   return;
               const QByteArray silence(1280, '\0');
+              auto next = std::chrono::steady_clock::now();
+              auto play = [&](const QByteArray &chunk) {
+                  writeAll(fd, chunk);
+                  next += std::chrono::milliseconds(40);
+                  std::this_thread::sleep_until(next);
+              };
               while (!recording && !m_stop)
-                  writeAll(fd, silence);
-              writeAll(fd, speech);
+                  play(silence);
+              for (qsizetype offset = 0; offset < speech.size() && !m_stop; offset += 1280)
+                  play(speech.mid(offset, 1280));
               for (int i = 0; i < 25 && !m_stop; ++i)
-                  writeAll(fd, silence);
+                  play(silence);
               m_done = true;
               ::close(fd);
           }) {}
