@@ -1,5 +1,7 @@
 #include "engines/MVSystemAsrService.h"
 
+#include "app/MVMouseInfoItem.h"
+#include "app/MVUserInfoData.h"
 #include "engines/PocketSphinxRecognizer.h"
 #include "engines/SpeechModelLocator.h"
 #include "platform/audio/QtAudioInput.h"
@@ -27,7 +29,7 @@ MVSystemAsrService::Collaborators MVSystemAsrService::defaultCollaborators() {
         return PocketSphinxRecognizer::create(locale, SpeechModelLocator().modelFor(locale));
     };
     c.audioInputFactory = [] { return std::make_unique<QtAudioInput>(); };
-    c.deviceType = [] { return qint64(0); };
+    c.deviceType = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->devieType(); };
     c.bluetoothName = [] { return QString(); };
     c.installReceiverPcm = [](PcmCallBack) { qCWarning(lcEngines) << "no receiver PCM supply is wired"; };
     c.installBluetoothPcm = [](PcmCallBack) { qCWarning(lcEngines) << "no Bluetooth PCM supply is wired"; };
