@@ -7,17 +7,40 @@ namespace {
 Clock *g_clock = nullptr;
 Scheduler *g_scheduler = nullptr;
 HidBus *g_hidBus = nullptr;
+VirtualDeviceServer *g_virtualDevices = nullptr;
 KeystrokeInjector *g_keystrokeInjector = nullptr;
 } // namespace
 
 namespace Platform {
-Clock &clock() { return g_clock ? *g_clock : SystemClock::instance(); }
-Scheduler &scheduler() { return g_scheduler ? *g_scheduler : QtScheduler::instance(); }
-HidBus *hidBus() { return g_hidBus; }
-KeystrokeInjector *keystrokeInjector() { return g_keystrokeInjector; }
+Clock &clock() {
+    return g_clock ? *g_clock : SystemClock::instance();
+}
+Scheduler &scheduler() {
+    return g_scheduler ? *g_scheduler : QtScheduler::instance();
+}
+HidBus *hidBus() {
+    return g_hidBus;
+}
+VirtualDeviceServer *virtualDevices() {
+    return g_virtualDevices;
+}
+KeystrokeInjector *keystrokeInjector() {
+    return g_keystrokeInjector;
+}
 
-void setClock(Clock *clock) { g_clock = clock; }
-void setScheduler(Scheduler *scheduler) { g_scheduler = scheduler; }
-void setHidBus(HidBus *bus) { g_hidBus = bus; }
-void setKeystrokeInjector(KeystrokeInjector *injector) { g_keystrokeInjector = injector; }
+void setClock(Clock *clock) {
+    g_clock = clock;
+}
+void setScheduler(Scheduler *scheduler) {
+    g_scheduler = scheduler;
+}
+void setHidBus(HidBus *bus) {
+    g_hidBus = bus;
+}
+void setVirtualDevices(VirtualDeviceServer *server) {
+    g_virtualDevices = server;
+}
+void setKeystrokeInjector(KeystrokeInjector *injector) {
+    g_keystrokeInjector = injector;
+}
 } // namespace Platform

@@ -3,6 +3,7 @@
 class Clock;
 class Scheduler;
 class HidBus;
+class VirtualDeviceServer;
 class KeystrokeInjector;
 
 // The ports main.cpp chose for this run. Shared instances take their collaborators from here;
@@ -12,11 +13,14 @@ namespace Platform {
 Clock &clock();
 Scheduler &scheduler();
 HidBus *hidBus();
+// The virtual device socket when this run listens for virtual devices, else null.
+VirtualDeviceServer *virtualDevices();
 // Posts synthetic keystrokes; null until main.cpp installs one (KeystrokeInjectorFactory).
 KeystrokeInjector *keystrokeInjector();
 
 void setClock(Clock *clock);
 void setScheduler(Scheduler *scheduler);
 void setHidBus(HidBus *bus);
+void setVirtualDevices(VirtualDeviceServer *server);
 void setKeystrokeInjector(KeystrokeInjector *injector);
 } // namespace Platform

@@ -1,0 +1,3 @@
+#include "platform/hid/HidLog.h"
+
+Q_LOGGING_CATEGORY(lcHid, "tarvo.platform")

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DeviceReport.h"
+
+#include <QString>
+#include <optional>
+
+// One simulator command, from a script line or from stdin:
+//   attach kind=N | attach vid=HEX pid=HEX [manufacturer=TEXT] [usage-page=HEX]
+//   device battery=N dpi=N led=N type=N devnum=N sn=12HEX [state=N] [key=N]
+//   press CODE | release CODE
+//   stream FILE [fast] [frames=N]
+//   wait-output NAME [TIMEOUT-MS]      (NAME may be quoted: wait-output "set DPI 46" 3000)
+//   sleep-ms N | detach | quit | help
+// Blank lines and lines starting with # are no commands.
+struct SimCommand {
+    enum class Type { None, Attach, Device, Key, Stream, WaitOutput, SleepMs, Detach, Quit, Help };
+
+    static constexpr int kDefaultWaitMs = 5000;
+    static constexpr int kDefaultFramesPerReport = 2;
+
+    Type type = Type::None;
+
+    // Attach
+    quint16 vendorId = 0;
+    quint16 productId = 0;
+    int kind = 0;
+    QString manufacturer = QStringLiteral("Nuvel");
+    quint16 usagePage = 0xFF03;
+
+    // Device and Key
+    DeviceReport report;
+
+    // Stream
+    QString path;
+    bool fast = false;
+    int framesPerReport = kDefaultFramesPerReport;
+
+    // WaitOutput, SleepMs
+    QString name;
+    int milliseconds = 0;
+
+    static std::optional<SimCommand> parse(const QString &line, QString *error);
+    static QString usage();
+};
