@@ -5,10 +5,11 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <gtest/gtest.h>
+// Xlib last: its macros (None, Bool, Status) break C++ headers included after it.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
-#include <gtest/gtest.h>
 
 namespace {
 
