@@ -1,0 +1,3 @@
+#include "receiver/ReceiverLog.h"
+
+Q_LOGGING_CATEGORY(lcReceiver, "tarvo.receiver")
