@@ -8,6 +8,7 @@ Clock *g_clock = nullptr;
 Scheduler *g_scheduler = nullptr;
 HidBus *g_hidBus = nullptr;
 VirtualDeviceServer *g_virtualDevices = nullptr;
+KeystrokeInjector *g_keystrokeInjector = nullptr;
 } // namespace
 
 namespace Platform {
@@ -23,6 +24,9 @@ HidBus *hidBus() {
 VirtualDeviceServer *virtualDevices() {
     return g_virtualDevices;
 }
+KeystrokeInjector *keystrokeInjector() {
+    return g_keystrokeInjector;
+}
 
 void setClock(Clock *clock) {
     g_clock = clock;
@@ -35,5 +39,8 @@ void setHidBus(HidBus *bus) {
 }
 void setVirtualDevices(VirtualDeviceServer *server) {
     g_virtualDevices = server;
+}
+void setKeystrokeInjector(KeystrokeInjector *injector) {
+    g_keystrokeInjector = injector;
 }
 } // namespace Platform

@@ -4,6 +4,7 @@ class Clock;
 class Scheduler;
 class HidBus;
 class VirtualDeviceServer;
+class KeystrokeInjector;
 
 // The ports main.cpp chose for this run. Shared instances take their collaborators from here;
 // classes themselves take them in their constructors, so tests pass fakes directly.
@@ -14,9 +15,12 @@ Scheduler &scheduler();
 HidBus *hidBus();
 // The virtual device socket when this run listens for virtual devices, else null.
 VirtualDeviceServer *virtualDevices();
+// Posts synthetic keystrokes; null until main.cpp installs one (KeystrokeInjectorFactory).
+KeystrokeInjector *keystrokeInjector();
 
 void setClock(Clock *clock);
 void setScheduler(Scheduler *scheduler);
 void setHidBus(HidBus *bus);
 void setVirtualDevices(VirtualDeviceServer *server);
+void setKeystrokeInjector(KeystrokeInjector *injector);
 } // namespace Platform

@@ -1,0 +1,247 @@
+#include "engines/MVSystemAsrService.h"
+
+#include "app/MVMouseInfoItem.h"
+#include "app/MVUserInfoData.h"
+#include "engines/PocketSphinxRecognizer.h"
+#include "engines/SpeechModelLocator.h"
+#include "platform/audio/QtAudioInput.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QThreadPool>
+#include <mutex>
+
+namespace {
+Q_LOGGING_CATEGORY(lcEngines, "tarvo.engines")
+
+// The audio input's tap size of the platform audio engine: 1024 frames.
+constexpr int kInputBufferBytes = 1024 * AudioInput::kBytesPerFrame;
+
+MVSystemAsrService::Collaborators &sharedCollaborators() {
+    static MVSystemAsrService::Collaborators collaborators = MVSystemAsrService::defaultCollaborators();
+    return collaborators;
+}
+} // namespace
+
+MVSystemAsrService::Collaborators MVSystemAsrService::defaultCollaborators() {
+    Collaborators c;
+    c.recognizerFactory = [](const QString &locale) {
+        return PocketSphinxRecognizer::create(locale, SpeechModelLocator().modelFor(locale));
+    };
+    c.audioInputFactory = [] { return std::make_unique<QtAudioInput>(); };
+    c.deviceType = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->devieType(); };
+    c.bluetoothName = [] { return QString(); };
+    c.installReceiverPcm = [](PcmCallBack) { qCWarning(lcEngines) << "no receiver PCM supply is wired"; };
+    c.installBluetoothPcm = [](PcmCallBack) { qCWarning(lcEngines) << "no Bluetooth PCM supply is wired"; };
+    c.receiverLevel = [](const QByteArray &) {};
+    return c;
+}
+
+void MVSystemAsrService::setSharedCollaborators(Collaborators collaborators) {
+    sharedCollaborators() = std::move(collaborators);
+}
+
+MVSystemAsrService *MVSystemAsrService::sharedMVSystemAsrService() {
+    static MVSystemAsrService *shared = new MVSystemAsrService(sharedCollaborators());
+    return shared;
+}
+
+MVSystemAsrService::MVSystemAsrService(Collaborators collaborators)
+    : m_collaborators(std::move(collaborators)) {}
+
+MVSystemAsrService::~MVSystemAsrService() {
+    m_alive.reset();
+    if (m_recognitionTask)
+        m_recognitionTask->cancel();
+    m_audioInput.reset();
+}
+
+void MVSystemAsrService::onMainThread(const std::weak_ptr<int> &alive, std::function<void()> fn) {
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [alive, fn = std::move(fn)] {
+            if (alive.lock())
+                fn();
+        },
+        Qt::QueuedConnection);
+}
+
+std::shared_ptr<SpeechRecognizer> MVSystemAsrService::recognizerFor(const QString &localeIdentifier) {
+    auto it = m_recognizers.find(localeIdentifier);
+    if (it != m_recognizers.end())
+        return it.value();
+    std::shared_ptr<SpeechRecognizer> recognizer = m_collaborators.recognizerFactory(localeIdentifier);
+    recognizer->setAvailabilityHandler([this, alive = weakSelf(), localeIdentifier](bool available) {
+        onMainThread(
+            alive, [this, localeIdentifier, available] { handleAvailability(localeIdentifier, available); });
+    });
+    m_recognizers.insert(localeIdentifier, recognizer);
+    return recognizer;
+}
+
+void MVSystemAsrService::prepareRecognizer(const QString &localeIdentifier) {
+    recognizerFor(localeIdentifier);
+}
+
+bool MVSystemAsrService::isRecognizerAvailable(const QString &localeIdentifier) {
+    return recognizerFor(localeIdentifier)->isAvailable();
+}
+
+void MVSystemAsrService::beginAsrWithRecognitionLanguage(const QString &language,
+                                                         AsrResultCallback callback) {
+    m_localeIdentifier = language;
+    m_callbackBlock = std::move(callback);
+    endSession(); // a session still running is cancelled
+    const quint64 session = ++m_session;
+
+    m_speechRecognizer = recognizerFor(m_localeIdentifier);
+    m_sessionSawAvailable.reset();
+    if (m_speechRecognizer->isAvailable())
+        m_sessionSawAvailable = true;
+    if (m_speechRecognizer->isUnavailable()) {
+        qCInfo(lcEngines) << "no offline recogniser for" << m_localeIdentifier;
+        reportLater(session, false, true, AsrAvailabilityChanged);
+        return;
+    }
+    m_recognitionTask = m_speechRecognizer->recognitionTask(
+        [this, alive = weakSelf(), session](const SpeechRecognizer::Result &result) {
+            onMainThread(alive, [this, session, result] { handleResult(session, result); });
+        });
+
+    if (byBluetooth()) {
+        if (m_collaborators.bluetoothName().contains(QStringLiteral("Kestro-")))
+            readAudioStreamFromMicphoneWith();
+        else
+            readPcmDataFromBLE();
+    } else if (m_collaborators.deviceType() == kReceiverWithAudio) {
+        fromRowdata();
+    } else {
+        readAudioStreamFromMicphoneWith();
+    }
+}
+
+void MVSystemAsrService::endAsr() {
+    if (!m_recognitionTask)
+        return;
+    if (!byBluetooth() && m_audioInput) {
+        // The task's audio ends once the input has handed over everything it recorded.
+        m_audioInput->stop();
+        return;
+    }
+    m_recognitionTask->endAudio();
+}
+
+void MVSystemAsrService::fromRowdata() {
+    m_collaborators.installReceiverPcm([this, alive = weakSelf()](const QByteArray &pcm, bool) {
+        if (!alive.lock())
+            return;
+        appendLinkPcm(pcm);
+        m_collaborators.receiverLevel(pcm);
+    });
+}
+
+void MVSystemAsrService::readPcmDataFromBLE() {
+    m_collaborators.installBluetoothPcm([this, alive = weakSelf()](const QByteArray &pcm, bool) {
+        if (alive.lock())
+            appendLinkPcm(pcm);
+    });
+}
+
+void MVSystemAsrService::appendLinkPcm(const QByteArray &pcm) {
+    // The links' last-packet flag is not used: the audio ends with endAsr.
+    if (m_recognitionTask)
+        m_recognitionTask->appendAudio(pcm);
+}
+
+void MVSystemAsrService::readAudioStreamFromMicphoneWith() {
+    releaseAudioInput();
+    m_audioInput = m_collaborators.audioInputFactory();
+    const quint64 session = m_session;
+    std::weak_ptr<SpeechRecognitionTask> task = m_recognitionTask;
+    AudioInput::Handlers handlers;
+    // Capture thread: straight into the recogniser's queue, no main-thread state touched.
+    handlers.data = [task](const QByteArray &pcm) {
+        if (auto t = task.lock())
+            t->appendAudio(pcm);
+    };
+    handlers.stopped = [task] {
+        if (auto t = task.lock())
+            t->endAudio();
+    };
+    handlers.failed = [this, alive = weakSelf(), session](const QString &reason) {
+        onMainThread(alive, [this, session, reason] {
+            if (session != m_session || !m_recognitionTask)
+                return;
+            qCWarning(lcEngines) << "the default audio input did not start:" << reason;
+            endSession();
+            report(false, QString(), true, AsrConnectionFailed);
+        });
+    };
+    m_audioInput->start(std::move(handlers), kInputBufferBytes);
+}
+
+void MVSystemAsrService::handleResult(quint64 session, const SpeechRecognizer::Result &result) {
+    if (session != m_session || !m_recognitionTask)
+        return; // a cancelled session's late word
+    switch (result.kind) {
+    case SpeechRecognizer::Result::Partial:
+        report(true, result.text, false, AsrInterimText);
+        return;
+    case SpeechRecognizer::Result::Final:
+        endSession();
+        report(true, result.text, false, AsrSentenceComplete);
+        report(true, result.text, true, AsrRecognitionFinished);
+        return;
+    case SpeechRecognizer::Result::Error:
+        endSession();
+        report(false, QString(), true, AsrRecognitionFinished);
+        return;
+    case SpeechRecognizer::Result::Unavailable:
+        endSession();
+        report(false, QString(), true, AsrAvailabilityChanged);
+        return;
+    }
+}
+
+void MVSystemAsrService::handleAvailability(const QString &localeIdentifier, bool available) {
+    // Only a running session hears of it, and only of changes it has not seen: a model that
+    // finished loading before the session began is no news to it.
+    if (localeIdentifier != m_localeIdentifier || !m_recognitionTask)
+        return;
+    if (m_sessionSawAvailable && *m_sessionSawAvailable == available)
+        return;
+    m_sessionSawAvailable = available;
+    if (!available)
+        endSession(); // isLast: the session is over
+    report(available, QString(), !available, AsrAvailabilityChanged);
+}
+
+void MVSystemAsrService::report(bool success, const QString &text, bool isLast, qint64 resultType) {
+    if (m_callbackBlock)
+        m_callbackBlock(success, text, isLast, resultType);
+}
+
+void MVSystemAsrService::reportLater(quint64 session, bool success, bool isLast, qint64 resultType) {
+    onMainThread(weakSelf(), [this, session, success, isLast, resultType] {
+        if (session == m_session)
+            report(success, QString(), isLast, resultType);
+    });
+}
+
+void MVSystemAsrService::endSession() {
+    if (m_recognitionTask) {
+        m_recognitionTask->cancel();
+        m_recognitionTask.reset();
+    }
+    releaseAudioInput();
+}
+
+void MVSystemAsrService::releaseAudioInput() {
+    if (!m_audioInput)
+        return;
+    // Closing the sound server's stream waits on the server; not on the main thread.
+    QThreadPool::globalInstance()->start([input = m_audioInput.release()] { delete input; });
+}

@@ -1,0 +1,224 @@
+#include "engines/PocketSphinxRecognizer.h"
+
+#include <QLoggingCategory>
+#include <cerrno>
+#include <mutex>
+#include <pocketsphinx.h>
+#include <sphinxbase/err.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+Q_LOGGING_CATEGORY(lcEngines, "tarvo.engines")
+
+struct ModelArguments {
+    QByteArray hmm, lm, dict;
+    explicit ModelArguments(const SpeechModelLocator::Model &model)
+        : hmm(model.acousticModel.toLocal8Bit()), lm(model.languageModel.toLocal8Bit()),
+          dict(model.dictionary.toLocal8Bit()) {}
+};
+
+ps_decoder_t *initDecoder(const ModelArguments &args) {
+    cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", args.hmm.constData(), "-lm",
+                                   args.lm.constData(), "-dict", args.dict.constData(), nullptr);
+    if (!config)
+        return nullptr;
+    ps_decoder_t *decoder = ps_init(config);
+    cmd_ln_free_r(config); // the decoder keeps its own reference
+    return decoder;
+}
+
+// The decoder ends the whole process on some malformed model files, so a model that does not
+// come with the system is loaded once in a child process first.
+bool loadsInChildProcess(const ModelArguments &args) {
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0)
+        _exit(initDecoder(args) ? 0 : 1);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+} // namespace
+
+struct PocketSphinxRecognizer::TaskState {
+    SpeechRecognizer::ResultHandler handler;
+    std::atomic<bool> cancelled{false};
+    bool ended = false;  // recogniser thread only
+    QByteArray leftover; // recogniser thread only: an odd byte waiting for its partner
+};
+
+class PocketSphinxTask final : public SpeechRecognitionTask {
+public:
+    PocketSphinxTask(std::shared_ptr<PocketSphinxRecognizer> recognizer,
+                     std::shared_ptr<PocketSphinxRecognizer::TaskState> state)
+        : m_recognizer(std::move(recognizer)), m_state(std::move(state)) {}
+    ~PocketSphinxTask() override { cancel(); }
+
+    void appendAudio(const QByteArray &pcm) override {
+        if (m_state->cancelled || pcm.isEmpty())
+            return;
+        m_recognizer->post([r = m_recognizer.get(), s = m_state, pcm] { r->process(s, pcm); });
+    }
+    void endAudio() override {
+        if (!m_state->cancelled)
+            m_recognizer->post([r = m_recognizer.get(), s = m_state] { r->finish(s); });
+    }
+    void cancel() override {
+        if (m_state->cancelled.exchange(true))
+            return;
+        m_recognizer->post([r = m_recognizer.get(), s = m_state] { r->drop(s); });
+    }
+
+private:
+    std::shared_ptr<PocketSphinxRecognizer> m_recognizer;
+    std::shared_ptr<PocketSphinxRecognizer::TaskState> m_state;
+};
+
+std::shared_ptr<PocketSphinxRecognizer>
+PocketSphinxRecognizer::create(const QString &localeIdentifier,
+                               std::optional<SpeechModelLocator::Model> model) {
+    std::shared_ptr<PocketSphinxRecognizer> recognizer(new PocketSphinxRecognizer(localeIdentifier));
+    if (!model) {
+        qCInfo(lcEngines) << "no speech model for" << localeIdentifier << "- looked in"
+                          << SpeechModelLocator::userModelRoot();
+        recognizer->m_state = Unavailable;
+        return recognizer;
+    }
+    recognizer->post([r = recognizer.get(), m = *model] { r->load(m); });
+    return recognizer;
+}
+
+PocketSphinxRecognizer::PocketSphinxRecognizer(const QString &localeIdentifier)
+    : m_localeIdentifier(localeIdentifier) {
+    m_thread.setMaxThreadCount(1);
+    m_thread.setExpiryTimeout(-1);
+}
+
+PocketSphinxRecognizer::~PocketSphinxRecognizer() {
+    m_thread.clear();
+    m_thread.waitForDone();
+    if (m_decoder)
+        ps_free(m_decoder);
+}
+
+void PocketSphinxRecognizer::post(std::function<void()> job) {
+    m_thread.start(std::move(job));
+}
+
+void PocketSphinxRecognizer::setAvailabilityHandler(AvailabilityHandler handler) {
+    QMutexLocker locker(&m_handlerMutex);
+    m_availabilityHandler = std::move(handler);
+}
+
+void PocketSphinxRecognizer::setState(State state) {
+    m_state = state;
+    AvailabilityHandler handler;
+    {
+        QMutexLocker locker(&m_handlerMutex);
+        handler = m_availabilityHandler;
+    }
+    if (handler)
+        handler(state == Available);
+}
+
+void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { err_set_logfp(nullptr); }); // the decoder's log is chatty and process-wide
+
+    const ModelArguments args(model);
+    if (model.fromSystem || loadsInChildProcess(args))
+        m_decoder = initDecoder(args);
+    if (!m_decoder) {
+        qCWarning(lcEngines) << "speech model for" << m_localeIdentifier << "did not load from"
+                             << model.acousticModel;
+        setState(Unavailable);
+        return;
+    }
+    qCInfo(lcEngines) << "speech model for" << m_localeIdentifier << "loaded from" << model.acousticModel;
+    setState(Available);
+}
+
+std::shared_ptr<SpeechRecognitionTask> PocketSphinxRecognizer::recognitionTask(ResultHandler handler) {
+    auto state = std::make_shared<TaskState>();
+    state->handler = std::move(handler);
+    post([this, state] { begin(state); });
+    return std::make_shared<PocketSphinxTask>(shared_from_this(), state);
+}
+
+void PocketSphinxRecognizer::begin(const std::shared_ptr<TaskState> &task) {
+    if (task->cancelled)
+        return;
+    if (!m_decoder) {
+        task->ended = true;
+        task->handler({Result::Unavailable, QString()});
+        return;
+    }
+    if (m_active) {
+        ps_end_utt(m_decoder);
+        m_active.reset();
+    }
+    if (ps_start_utt(m_decoder) < 0) {
+        fail(task);
+        return;
+    }
+    m_active = task;
+    m_lastHypothesis.clear();
+}
+
+void PocketSphinxRecognizer::process(const std::shared_ptr<TaskState> &task, const QByteArray &pcm) {
+    if (task->cancelled || m_active != task)
+        return;
+    QByteArray samples = task->leftover + pcm;
+    task->leftover.clear();
+    if (samples.size() % 2) {
+        task->leftover = samples.right(1);
+        samples.chop(1);
+    }
+    // The samples are little-endian, as is every machine this builds for.
+    if (ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(samples.constData()),
+                       size_t(samples.size() / 2), FALSE, FALSE) < 0) {
+        fail(task);
+        return;
+    }
+    const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
+    const QString text = hypothesis ? QString::fromUtf8(hypothesis) : QString();
+    if (!text.isEmpty() && text != m_lastHypothesis) {
+        m_lastHypothesis = text;
+        task->handler({Result::Partial, text});
+    }
+}
+
+void PocketSphinxRecognizer::finish(const std::shared_ptr<TaskState> &task) {
+    if (task->cancelled || task->ended || m_active != task)
+        return;
+    m_active.reset();
+    task->ended = true;
+    if (ps_end_utt(m_decoder) < 0) {
+        task->handler({Result::Error, QString()});
+        return;
+    }
+    const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
+    task->handler({Result::Final, hypothesis ? QString::fromUtf8(hypothesis) : QString()});
+}
+
+void PocketSphinxRecognizer::drop(const std::shared_ptr<TaskState> &task) {
+    if (m_active != task)
+        return;
+    ps_end_utt(m_decoder);
+    m_active.reset();
+}
+
+void PocketSphinxRecognizer::fail(const std::shared_ptr<TaskState> &task) {
+    if (m_active == task) {
+        ps_end_utt(m_decoder);
+        m_active.reset();
+    }
+    task->ended = true;
+    qCWarning(lcEngines) << "recognition failed in the" << m_localeIdentifier << "decoder";
+    task->handler({Result::Error, QString()});
+}

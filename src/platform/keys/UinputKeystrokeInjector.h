@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/keys/KeystrokeInjector.h"
+
+struct libevdev;
+struct libevdev_uinput;
+
+// A virtual keyboard made through /dev/uinput. Works under X11 and Wayland alike, but needs
+// write access to /dev/uinput (the udev rule gives it to the seat's user).
+class UinputKeystrokeInjector final : public KeystrokeInjector {
+public:
+    explicit UinputKeystrokeInjector(const QString &uinputPath = QStringLiteral("/dev/uinput"));
+    ~UinputKeystrokeInjector() override;
+    UinputKeystrokeInjector(const UinputKeystrokeInjector &) = delete;
+    UinputKeystrokeInjector &operator=(const UinputKeystrokeInjector &) = delete;
+
+    bool isAvailable() const override { return m_uinput != nullptr; }
+    QString backendName() const override { return QStringLiteral("uinput"); }
+
+protected:
+    bool typeChord(const KeyChord &chord) override;
+
+private:
+    bool write(unsigned int type, unsigned int code, int value);
+
+    int m_fd = -1;
+    libevdev *m_device = nullptr;
+    libevdev_uinput *m_uinput = nullptr;
+};

@@ -1,0 +1,122 @@
+#include "Wait.h"
+#include "engines/MVSystemAsrService.h"
+#include "engines/PocketSphinxRecognizer.h"
+#include "engines/SpeechModelLocator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const kGoForward = "/usr/share/pocketsphinx/test/data/goforward.raw";
+
+struct Report {
+    bool success;
+    QString text;
+    bool isLast;
+    qint64 type;
+};
+
+MVSystemAsrService::Collaborators offlineCollaborators(PcmCallBack *receiverPcm) {
+    MVSystemAsrService::Collaborators c = MVSystemAsrService::defaultCollaborators();
+    c.deviceType = [] { return MVSystemAsrService::kReceiverWithAudio; };
+    c.installReceiverPcm = [receiverPcm](PcmCallBack cb) { *receiverPcm = std::move(cb); };
+    return c;
+}
+
+} // namespace
+
+TEST(PocketSphinxRecognition, ReceiverSpeechBecomesPartialsThenTheFinalText) {
+    QFile file(QString::fromLatin1(kGoForward));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "pocketsphinx-testdata is missing";
+    const QByteArray speech = file.readAll();
+
+    PcmCallBack receiverPcm;
+    MVSystemAsrService engine(offlineCollaborators(&receiverPcm));
+    engine.prepareRecognizer(QStringLiteral("en-US"));
+    ASSERT_TRUE(waitUntil([&] { return engine.isRecognizerAvailable(QStringLiteral("en-US")); }, 60000));
+
+    QList<Report> reports;
+    engine.beginAsrWithRecognitionLanguage(QStringLiteral("en-US"),
+                                           [&](bool success, const QString &text, bool isLast, qint64 type) {
+                                               reports << Report{success, text, isLast, type};
+                                           });
+    ASSERT_TRUE(receiverPcm);
+    // The receiver delivers decoded packets of a few milliseconds each.
+    for (qsizetype offset = 0; offset < speech.size(); offset += 256)
+        receiverPcm(speech.mid(offset, 256), false);
+    engine.endAsr();
+
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty() && reports.last().isLast; }, 60000));
+    ASSERT_GE(reports.size(), 3);
+    const Report &sentence = reports[reports.size() - 2];
+    const Report &finished = reports.last();
+    EXPECT_EQ(sentence.type, 2);
+    EXPECT_EQ(finished.type, 3);
+    EXPECT_TRUE(sentence.success && finished.success);
+    EXPECT_FALSE(sentence.isLast);
+    EXPECT_EQ(finished.text, QStringLiteral("go forward ten meters"));
+    EXPECT_EQ(sentence.text, finished.text);
+    for (qsizetype i = 0; i + 2 < reports.size(); ++i) {
+        SCOPED_TRACE(reports[i].text.toStdString());
+        EXPECT_EQ(reports[i].type, 1);
+        EXPECT_TRUE(reports[i].success);
+        EXPECT_FALSE(reports[i].isLast);
+        EXPECT_FALSE(reports[i].text.isEmpty());
+    }
+    // Partials cover everything said so far, so the last one already starts the sentence.
+    EXPECT_TRUE(reports[reports.size() - 3].text.startsWith(QStringLiteral("go")));
+}
+
+TEST(PocketSphinxRecognition, MissingOrBrokenModelLeavesTheRecogniserUnavailable) {
+    // No model at all.
+    auto none = PocketSphinxRecognizer::create(QStringLiteral("xx-XX"), std::nullopt);
+    EXPECT_TRUE(none->isUnavailable());
+
+    // A model folder whose files are not a model.
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("acoustic"));
+    for (const char *name : {"acoustic/mdef", "acoustic/means", "broken.lm.bin", "broken.dict"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a model\n");
+    }
+    const auto model = SpeechModelLocator::modelIn(dir.path());
+    ASSERT_TRUE(model);
+    auto broken = PocketSphinxRecognizer::create(QStringLiteral("xx-XX"), model);
+    ASSERT_TRUE(waitUntil([&] { return broken->isUnavailable(); }, 30000));
+
+    // A task on it ends as unavailable instead of recognising.
+    std::atomic<int> kind{-1};
+    auto task = broken->recognitionTask([&](const SpeechRecognizer::Result &r) { kind = r.kind; });
+    task->appendAudio(QByteArray(1280, '\0'));
+    task->endAudio();
+    ASSERT_TRUE(waitUntil([&] { return kind.load() != -1; }, 30000));
+    EXPECT_EQ(kind.load(), SpeechRecognizer::Result::Unavailable);
+}
+
+TEST(SpeechModelLocator, FindsTheUsersModelByLocaleThenTheSystemsOne) {
+    QTemporaryDir root;
+    const QString ja = root.filePath("ja_JP");
+    QDir().mkpath(ja + "/hmm");
+    for (const char *name : {"/hmm/mdef", "/ja.lm.bin", "/ja.dict"}) {
+        QFile f(ja + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QDir().mkpath(root.filePath("fr-FR")); // an empty folder is no model
+
+    SpeechModelLocator locator({root.path()});
+    const auto japanese = locator.modelFor(QStringLiteral("ja-JP"));
+    ASSERT_TRUE(japanese);
+    EXPECT_EQ(japanese->acousticModel, ja + "/hmm");
+    EXPECT_EQ(japanese->languageModel, ja + "/ja.lm.bin");
+    EXPECT_EQ(japanese->dictionary, ja + "/ja.dict");
+    EXPECT_FALSE(locator.modelFor(QStringLiteral("fr-FR")));
+    EXPECT_FALSE(locator.modelFor(QString()));
+
+    const auto english = locator.modelFor(QStringLiteral("en-US"));
+    ASSERT_TRUE(english);
+    EXPECT_EQ(english->acousticModel, QStringLiteral("/usr/share/pocketsphinx/model/en-us/en-us"));
+}

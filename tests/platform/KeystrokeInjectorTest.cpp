@@ -1,0 +1,80 @@
+#include "platform/keys/MacKeyMap.h"
+#include "platform/keys/RecordingKeystrokeInjector.h"
+#include "platform/keys/UinputKeystrokeInjector.h"
+#include "platform/keys/XTestKeystrokeInjector.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <linux/input-event-codes.h>
+
+TEST(MacKeyMap, CallersKeysAndFlagsBecomeLinuxChords) {
+    struct Case {
+        quint16 macKeyCode;
+        quint64 macFlags;
+        quint16 evdevKey;
+        quint8 modifiers;
+        const char *name;
+    };
+    const Case cases[] = {
+        {36, 0, KEY_ENTER, KeyChord::NoModifier, "Return"},                    // M key: Return
+        {117, 0, KEY_DELETE, KeyChord::NoModifier, "Delete"},                  // M key: forward delete
+        {8, 0x100000, KEY_C, KeyChord::Control, "Ctrl+C"},                     // copy the selection
+        {9, 0x100000, KEY_V, KeyChord::Control, "Ctrl+V"},                     // paste
+        {28, 0x180000, KEY_8, KeyChord::Super | KeyChord::Alt, "Alt+Super+8"}, // screen zoom toggle
+        {28, 0x080000, KEY_8, KeyChord::Alt, "Alt+8"},
+        {9, 0x040000, KEY_V, KeyChord::Control, "Ctrl+V"}, // Control stays Control
+        {0, 0x120000, KEY_A, KeyChord::Control | KeyChord::Shift, "Ctrl+Shift+A"},
+        {29, 0x010100, KEY_0, KeyChord::NoModifier, "0"}, // caps lock and device bits carry no modifier
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<KeyChord> chord = MacKeyMap::chordFor(c.macKeyCode, c.macFlags);
+        ASSERT_TRUE(chord);
+        EXPECT_EQ(chord->evdevKey, c.evdevKey);
+        EXPECT_EQ(chord->modifiers, c.modifiers);
+        EXPECT_EQ(chord->toString(), QString::fromLatin1(c.name));
+    }
+    EXPECT_FALSE(MacKeyMap::chordFor(200, 0));
+}
+
+TEST(MacKeyMap, TableHasNoDuplicatesAndEveryKeyHasAKeysym) {
+    QSet<quint16> mac, evdev;
+    for (const MacKeyMap::Key &k : MacKeyMap::keys()) {
+        SCOPED_TRACE(k.name);
+        EXPECT_FALSE(mac.contains(k.macKeyCode));
+        EXPECT_FALSE(evdev.contains(k.evdevKey));
+        EXPECT_NE(k.keysym, 0u);
+        mac.insert(k.macKeyCode);
+        evdev.insert(k.evdevKey);
+    }
+}
+
+TEST(RecordingKeystrokeInjector, KeyDownTypesAWholeKeystrokeAndItsKeyUpIsAbsorbed) {
+    RecordingKeystrokeInjector keys;
+    // Return posted as key-down only, as the M key does.
+    EXPECT_TRUE(keys.postKeyboardEvent(36, true));
+    // The zoom shortcut posted as key-down then key-up with the same flags.
+    EXPECT_TRUE(keys.postKeyboardEvent(28, 0x180000, true));
+    EXPECT_TRUE(keys.postKeyboardEvent(28, 0x180000, false));
+    // A key-up alone types nothing.
+    EXPECT_TRUE(keys.postKeyboardEvent(117, false));
+    EXPECT_EQ(keys.typedNames(), QStringList({"Return", "Alt+Super+8"}));
+}
+
+TEST(RecordingKeystrokeInjector, NothingIsTypedWhenUnavailableOrTheKeyIsUnknown) {
+    RecordingKeystrokeInjector keys(false);
+    EXPECT_FALSE(keys.postKeyboardEvent(36, true));
+    keys.setAvailable(true);
+    EXPECT_FALSE(keys.postKeyboardEvent(250, 0x100000, true));
+    EXPECT_TRUE(keys.typed().isEmpty());
+}
+
+TEST(KeystrokeBackends, MissingDeviceOrDisplayReportsUnavailableAndTypesNothing) {
+    UinputKeystrokeInjector uinput(QStringLiteral("/nonexistent/uinput"));
+    EXPECT_FALSE(uinput.isAvailable());
+    EXPECT_FALSE(uinput.postKeyboardEvent(36, true));
+
+    XTestKeystrokeInjector xtest(QByteArrayLiteral(":9999"));
+    EXPECT_FALSE(xtest.isAvailable());
+    EXPECT_FALSE(xtest.postKeyboardEvent(9, 0x100000, true));
+}
