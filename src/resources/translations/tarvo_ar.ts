@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>يرجى التحقق من الشبكة</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>فشل الفتح</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>تم التبديل إلى وضع الكتابة</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>تم التبديل إلى وضع الترجمة</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>الضغط سريع جدًا</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>تحدث من فضلك…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>جارٍ المعالجة...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>فشل التعرف</translation>
+    </message>
 </context>
 </TS>

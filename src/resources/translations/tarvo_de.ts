@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>Bitte überprüfen Sie Ihre Netzwerkverbindung</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Zum Tippmodus gewechselt</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Zum Übersetzungsmodus gewechselt</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>Zu schnell gedrückt</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>Bitte sprechen…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>Wird verarbeitet...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Erkennung fehlgeschlagen</translation>
+    </message>
 </context>
 </TS>

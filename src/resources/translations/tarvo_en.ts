@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>Please check your network connection</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Failed to open</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Switched to typing mode</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Switched to translation mode</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>Pressed too quickly</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>Please speak…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>Processing...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Recognition failed</translation>
+    </message>
 </context>
 </TS>

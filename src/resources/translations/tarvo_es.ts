@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>Compruebe la conexión de red</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>No se pudo abrir</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Modo escritura activado</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Modo traducción activado</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>Pulsado demasiado rápido</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>Hable…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>Procesando...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Error de reconocimiento</translation>
+    </message>
 </context>
 </TS>

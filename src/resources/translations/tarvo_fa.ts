@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>لطفاً شبکه را بررسی کنید</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>باز نشد</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>به حالت تایپ رفت</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>به حالت ترجمه رفت</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>خیلی سریع فشار دادید</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>لطفاً صحبت کنید…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>در حال پردازش...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>تشخیص ناموفق بود</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>Veuillez vérifier votre connexion réseau</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Échec de l'ouverture</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Mode saisie activé</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Mode traduction activé</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>Appui trop rapide</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>Parlez…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>Traitement...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Échec de la reconnaissance</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>Silakan periksa jaringan Anda</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Gagal membuka</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Beralih ke mode mengetik</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Beralih ke mode terjemahan</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>Ditekan terlalu cepat</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>Silakan bicara…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>Memproses...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Pengenalan gagal</translation>
+    </message>
 </context>
 </TS>

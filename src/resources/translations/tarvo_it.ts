@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>Controlla la connessione di rete</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Apertura non riuscita</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Passato alla modalità digitazione</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Passato alla modalità traduzione</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>Premuto troppo in fretta</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>Parla pure…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>Elaborazione...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Riconoscimento non riuscito</translation>
+    </message>
 </context>
 </TS>

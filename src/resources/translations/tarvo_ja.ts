@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>ネットワークを確認してください</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>開けませんでした</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>入力モードに切り替えました</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>翻訳モードに切り替えました</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>押すのが速すぎます</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>話してください…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>処理中...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>認識に失敗しました</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>네트워크를 확인하세요</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>입력 모드로 전환</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>번역 모드로 전환</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>너무 빨리 눌렀습니다</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>말씀하세요…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>처리 중...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>인식 실패</translation>
+    </message>
 </context>
 </TS>

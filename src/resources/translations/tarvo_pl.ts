@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>Sprawdź połączenie sieciowe</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Nie udało się otworzyć</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Przełączono na tryb pisania</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Przełączono na tryb tłumaczenia</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>Naciśnięto zbyt szybko</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>Mów…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>Przetwarzanie...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Rozpoznawanie nie powiodło się</translation>
+    </message>
 </context>
 </TS>

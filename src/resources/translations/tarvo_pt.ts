@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>Verifique a conexão de rede</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Falha ao abrir</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Modo de digitação ativado</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Modo de tradução ativado</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>Pressionado rápido demais</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>Fale…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>Processando...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Falha no reconhecimento</translation>
+    </message>
 </context>
 </TS>

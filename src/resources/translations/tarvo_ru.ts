@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>Проверьте подключение к сети</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Не удалось открыть</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Режим набора текста</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Режим перевода</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>Слишком быстрое нажатие</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>Говорите…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>Обработка...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Ошибка распознавания</translation>
+    </message>
 </context>
 </TS>

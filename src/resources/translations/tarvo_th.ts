@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>โปรดตรวจสอบเครือข่าย</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>เปิดไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>เปลี่ยนเป็นโหมดพิมพ์</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>เปลี่ยนเป็นโหมดแปล</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>กดเร็วเกินไป</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>กรุณาพูด…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>กำลังประมวลผล...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>การจดจำล้มเหลว</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>Lütfen ağ bağlantınızı kontrol edin</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Açılamadı</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Yazma moduna geçildi</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Çeviri moduna geçildi</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>Çok hızlı basıldı</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>Lütfen konuşun…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>İşleniyor...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Tanıma başarısız</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>Перевірте підключення до мережі</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Не вдалося відкрити</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Режим набору тексту</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Режим перекладу</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>Занадто швидке натискання</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>Говоріть…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>Обробка...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Помилка розпізнавання</translation>
+    </message>
 </context>
 </TS>

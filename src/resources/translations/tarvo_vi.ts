@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>Vui lòng kiểm tra kết nối mạng</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Mở không thành công</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>Đã chuyển sang chế độ gõ</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>Đã chuyển sang chế độ dịch</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>Nhấn quá nhanh</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>Vui lòng nói…</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>Đang xử lý...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Nhận dạng thất bại</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>请检查网络</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>打开失败</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>切换到打字模式</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>切换到翻译模式</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>点击太快了</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>请说话······</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>处理中...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>识别失败</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,33 @@
         <source>请检查网络</source>
         <translation>請檢查網路</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>開啟失敗</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>切換到打字模式</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>切換到翻譯模式</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>點擊太快了</translation>
+    </message>
+    <message>
+        <source>请说话······</source>
+        <translation>請說話······</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>處理中...</translation>
+    </message>
+    <message>
+        <source>识别失败</source>
+        <translation>識別失敗</translation>
+    </message>
 </context>
 </TS>

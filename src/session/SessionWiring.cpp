@@ -1,0 +1,60 @@
+#include "session/SessionWiring.h"
+
+#include "app/MVLanguageManager.h"
+#include "app/MVMouseInfoItem.h"
+#include "app/MVUserInfoData.h"
+#include "app/NotificationCenter.h"
+#include "app/ServiceConfig.h"
+#include "assistant/MVWebViewWindowController.h"
+#include "engines/MVActionService.h"
+#include "engines/MVAudioQueueCapture.h"
+#include "engines/MVSystemAsrService.h"
+#include "engines/MVVoiceAuthorizeManager.h"
+#include "platform/Platform.h"
+#include "presenter/MVPartialZoomViewShow.h"
+#include "presenter/MVRedDotViewShow.h"
+#include "receiver/MVHidapiManager.h"
+#include "session/AsrEngineLookup.h"
+#include "session/MVSpeechViewShow.h"
+
+AsrEngineLookup &SessionWiring::engines() {
+    static AsrEngineLookup *lookup = [] {
+        auto *engines = new AsrEngineLookup;
+        engines->setEngine(MVActionService::kSystemEngine, MVSystemAsrService::sharedMVSystemAsrService());
+        return engines;
+    }();
+    return *lookup;
+}
+
+MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() {
+    MVAudioMonitorService::Tools tools;
+    tools.isGPTModelDevice = [] {
+        return MVWebViewWindowController::sharedMVWebViewWindowController()->isGPTModelDevice();
+    };
+    tools.setIsAiPress = [](bool isAiPress) {
+        MVWebViewWindowController::sharedMVWebViewWindowController()->setIsAiPress(isAiPress);
+    };
+    tools.showWebView = [] { MVWebViewWindowController::sharedMVWebViewWindowController()->showWebView(); };
+    tools.showRedDot = [] { MVRedDotViewShow::sharedMVRedDotViewShow()->showView(); };
+    tools.dismissRedDot = [] { MVRedDotViewShow::sharedMVRedDotViewShow()->dismissView(); };
+    tools.showPartialZoom = [] { MVPartialZoomViewShow::sharedMVPartialZoomViewShow()->showView(); };
+    tools.dismissPartialZoom = [] { MVPartialZoomViewShow::sharedMVPartialZoomViewShow()->dismissView(); };
+
+    return MVAudioMonitorService::Collaborators{
+        .receiver = *MVHidapiManager::sharedMVHidapiManager(),
+        .indicator = *MVSpeechViewShow::sharedMVSpeechViewShow(),
+        .authorizer = *MVVoiceAuthorizeManager::sharedMVVoiceAuthorizeManager(),
+        .languages = MVLanguageManager::sharedMVLanguageManager(),
+        .center = NotificationCenter::defaultCenter(),
+        .engines = engines(),
+        .clock = Platform::clock(),
+        .scheduler = Platform::scheduler(),
+        .getASRLanguageType = [] { return MVActionService::getASRLanguageType(); },
+        .receiverKind = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->devieType(); },
+        .makeLevelCapture = [] { return std::make_unique<MVAudioQueueCapture>(); },
+        .spManager = {},
+        .actions = {},
+        .tools = std::move(tools),
+        .productSite = ServiceConfig::shared().value(QStringLiteral("product_site")),
+    };
+}
