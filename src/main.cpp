@@ -4,7 +4,10 @@
 #include "app/LogMessageHandler.h"
 #include "app/SingleInstance.h"
 #include "cloud/MVHttpRequestManager.h"
+#include "platform/Platform.h"
 #include "platform/hid/HidBusFactory.h"
+#include "platform/keys/KeystrokeInjectorFactory.h"
+#include "session/SessionWiring.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -88,6 +91,8 @@ int main(int argc, char **argv) {
     // Only the running instance builds the platform, so a later launch never takes over the
     // virtual device socket.
     HidBusFactory::install(QCoreApplication::arguments(), &app);
+    const std::unique_ptr<KeystrokeInjector> keystrokes = KeystrokeInjectorFactory::create();
+    Platform::setKeystrokeInjector(keystrokes.get());
 
     // Follows the desktop's appearance from the start.
     DarkModeManager::shared();
@@ -99,6 +104,7 @@ int main(int argc, char **argv) {
     environment.reportUsageEvent = [](const QString &typeId, const QString &name, const QString &info) {
         MVHttpRequestManager::sharedMVHttpRequestManager()->reportUsageEvent(typeId, name, info);
     };
+    environment.homePageDidLoad = [] { SessionWiring::install(); };
     AppDelegate delegate(std::move(environment));
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openApp);
     delegate.applicationDidFinishLaunching();

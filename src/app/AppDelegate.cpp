@@ -100,6 +100,8 @@ void AppDelegate::initUI() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(home);
     m_window->setFixedSize(home->size());
+    if (m_environment.homePageDidLoad)
+        m_environment.homePageDidLoad();
     openApp();
     // When the home page is shown, it starts the update check and the Bluetooth central.
 }

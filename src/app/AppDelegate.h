@@ -34,6 +34,9 @@ public:
         std::function<void()> networkReachabilityManager;
         // Hands a usage event to the statistics service.
         UsageEventReporter reportUsageEvent;
+        // Creates what the home page's loading creates beyond the application core: the
+        // session controllers.
+        std::function<void()> homePageDidLoad;
     };
 
     // The delegate of the running application, if any.

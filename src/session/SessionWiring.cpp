@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "presenter/MVPartialZoomViewShow.h"
 #include "presenter/MVRedDotViewShow.h"
+#include "receiver/MVAudioObjectManager.h"
 #include "receiver/MVHidapiManager.h"
 #include "session/AsrEngineLookup.h"
 #include "session/MVSpeechViewShow.h"
@@ -57,4 +58,25 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
         .tools = std::move(tools),
         .productSite = ServiceConfig::shared().value(QStringLiteral("product_site")),
     };
+}
+
+void SessionWiring::install() {
+    MVHidapiManager *receiver = MVHidapiManager::sharedMVHidapiManager();
+    MVSystemAsrService::Collaborators engine = MVSystemAsrService::defaultCollaborators();
+    engine.installReceiverPcm = [receiver](PcmCallBack callback) {
+        receiver->setPcmCallBack(std::move(callback));
+    };
+    engine.receiverLevel = [](const QByteArray &pcm) { MVAudioObjectManager::sharedManager().isQuite(pcm); };
+    MVSystemAsrService::setSharedCollaborators(std::move(engine));
+
+    MVSpeechViewShow *indicator = MVSpeechViewShow::sharedMVSpeechViewShow();
+    MVAudioObjectManager::sharedManager().setVolumeLevelHandler(
+        [indicator](qint64 level) { indicator->changeVolumeLevel(level); });
+
+    MVAudioMonitorService::sharedMVAudioMonitorService();
+
+    // The model loads now, so that the first session does not wait for it.
+    if (MVActionService::getASRLanguageType() == MVActionService::kSystemEngine)
+        MVSystemAsrService::sharedMVSystemAsrService()->prepareRecognizer(
+            MVLanguageManager::sharedMVLanguageManager().readAudioLanguageCode());
 }

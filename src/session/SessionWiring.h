@@ -10,4 +10,8 @@ namespace SessionWiring {
 // this build has.
 AsrEngineLookup &engines();
 MVAudioMonitorService::Collaborators audioMonitorCollaborators();
+// Connects the receiver's audio and the level measurements to the system engine and the
+// indicator, creates the USB session controller and warms the offline recogniser. Main thread,
+// after the HID bus is installed.
+void install();
 } // namespace SessionWiring
