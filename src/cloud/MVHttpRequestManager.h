@@ -20,6 +20,17 @@ public:
     using SuccessCallback = std::function<void(const QJsonValue &answer)>;
     using FailureCallback = std::function<void(const QString &error)>;
     using LogFilepathProvider = std::function<QString()>;
+    using TranslateSuccessCallback = std::function<void(const QString &result)>;
+
+    // The account of the Baidu general translation API.
+    struct TranslateService {
+        // The endpoint; an address without a path gets the API's standard one.
+        QString url;
+        QString appid;
+        QString secret;
+        // Without an answer for this long the request fails.
+        int timeoutMs = 15'000;
+    };
 
     // The application's instance, on the configured API server, created on first use.
     static MVHttpRequestManager *sharedMVHttpRequestManager();
@@ -46,6 +57,17 @@ public:
     void httpSendFeedbackWithParameters(const QMap<QString, QString> &parameters, SuccessCallback success,
                                         FailureCallback failure);
 
+    // Unset until set: the shared instance takes it from the service configuration.
+    const TranslateService &translateService() const { return m_translateService; }
+    void setTranslateService(TranslateService service) { m_translateService = std::move(service); }
+
+    // Form POST of the text to the translation API, signed with the account. success receives
+    // the translation (the "dst" texts joined by "\n") or, for a service error, "Error: <code>";
+    // failure a transport error, an HTTP error status or an answer that holds neither. Exactly
+    // one of them is called, on the main thread, and never before this returns.
+    void httpBaiduTranslateRequestWithQ(const QString &q, const QString &from, const QString &to,
+                                        TranslateSuccessCallback success, FailureCallback failure);
+
     // Usage events are not transmitted: each is written as one JSON line to the diagnostic
     // output, and so into the launch's log file. Neither callback is called.
     void sendPostRequestWithStatisticalModel(const MVStatisticalEventModel &event, SuccessCallback success,
@@ -57,6 +79,7 @@ public:
 private:
     QString m_apiServer;
     LogFilepathProvider m_logFilepath;
+    TranslateService m_translateService;
     QNetworkAccessManager *m_urlSessionManager = nullptr;
     NetworkStatusCallback m_networkStatusCallback;
     bool m_monitoring = false;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "FakeHidBus.h"
+#include "ManualScheduler.h"
+#include "actions/MVActionManager.h"
+#include "actions/MVKeyboardEventManager.h"
+#include "app/MVLanguageManager.h"
+#include "app/MVMouseInfoItem.h"
+#include "app/MVUserInfoData.h"
+#include "app/NotificationCenter.h"
+#include "engines/MVAccessibilityAuthorizeManager.h"
+#include "platform/keys/RecordingKeystrokeInjector.h"
+#include "platform/pasteboard/RecordingPasteboard.h"
+#include "receiver/MVHidapiManager.h"
+#include "receiver/SBCUtil.h"
+
+#include <QList>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The action manager installed as the shared one, over a receiver on a fake bus, a recording
+// pasteboard, keyboard and Bluetooth link, and preferences of its own.
+class ActionsFixture : public ::testing::Test {
+protected:
+    static constexpr HidBus::DeviceId kReceiver = 7;
+
+    ActionsFixture() { MVActionManager::setSharedMVActionManager(&actions); }
+    ~ActionsFixture() override { MVActionManager::setSharedMVActionManager(nullptr); }
+
+    // Attaches a receiver and makes it the given kind; start-up traffic is forgotten.
+    void attachReceiver(qint64 kind) {
+        bus.attach(kReceiver, FakeHidBus::receiver(0xABC8, 0xCA01));
+        prefs.mouseInfoItem()->setDevieType(kind);
+        bus.clearSent();
+    }
+
+    QList<QByteArray> receiverFrames() const {
+        QList<QByteArray> frames;
+        for (const FakeHidBus::Sent &sent : bus.sent())
+            frames.append(sent.report);
+        return frames;
+    }
+
+    QTemporaryDir dir;
+    QSettings store{dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat};
+    MVUserInfoData prefs{&store};
+    ManualClock clock;
+    ManualScheduler scheduler{clock};
+    FakeHidBus bus;
+    NotificationCenter center;
+    MVHidapiManager receiver{bus, scheduler, prefs, SBCUtil::shareInstance(), center};
+    MVLanguageManager languages{store, [] { return 0; }, center};
+
+    RecordingKeystrokeInjector injector;
+    QList<PermissionAlert> alerts;
+    MVAccessibilityAuthorizeManager accessibility{
+        &injector, [this](PermissionAlert alert, std::function<void()> closed) {
+            alerts.append(alert);
+            closed();
+        }};
+    MVKeyboardEventManager keyboard{accessibility, &injector};
+    RecordingPasteboard pasteboard;
+    QList<QByteArray> bluetoothFrames;
+
+    MVActionManager actions{{pasteboard, receiver,
+                             [this](const QByteArray &frame) { bluetoothFrames.append(frame); }, languages,
+                             keyboard}};
+};
