@@ -1,5 +1,6 @@
 #include "session/SessionWiring.h"
 
+#include "actions/MVActionManager.h"
 #include "app/MVLanguageManager.h"
 #include "app/MVMouseInfoItem.h"
 #include "app/MVUserInfoData.h"
@@ -41,6 +42,12 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
     tools.showPartialZoom = [] { MVPartialZoomViewShow::sharedMVPartialZoomViewShow()->showView(); };
     tools.dismissPartialZoom = [] { MVPartialZoomViewShow::sharedMVPartialZoomViewShow()->dismissView(); };
 
+    MVAudioMonitorService::Actions actions;
+    actions.copyAndPasteResult = &MVActionManager::copyAndPasteResult;
+    actions.sendEnterWithModeIsBlueTooth = &MVActionManager::sendEnterWithModeIsBlueTooth;
+    actions.sendEnterWithKeyBoard = &MVActionManager::sendEnterWithKeyBoard;
+    actions.sendDelWithKeyBoard = &MVActionManager::sendDelWithKeyBoard;
+
     return MVAudioMonitorService::Collaborators{
         .receiver = *MVHidapiManager::sharedMVHidapiManager(),
         .indicator = *MVSpeechViewShow::sharedMVSpeechViewShow(),
@@ -54,7 +61,7 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
         .receiverKind = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->devieType(); },
         .makeLevelCapture = [] { return std::make_unique<MVAudioQueueCapture>(); },
         .spManager = {},
-        .actions = {},
+        .actions = std::move(actions),
         .tools = std::move(tools),
         .productSite = ServiceConfig::shared().value(QStringLiteral("product_site")),
     };

@@ -1,6 +1,14 @@
 #include "SessionFixture.h"
 
 #include "Wait.h"
+#include "app/XLTLocalizedString.h"
+
+namespace {
+// A text as the indicator shows it, in the interface language.
+QString shown(const char *text) {
+    return XLTLocalizedString::xltAppLocalizedString(text);
+}
+} // namespace
 
 using SessionTest = SessionFixture;
 using KeyTableTest = SessionFixture;
@@ -14,7 +22,7 @@ TEST_F(SessionTest, TypingKeyRunsOneSessionAndTypesTheText) {
     EXPECT_TRUE(controller().hadStart());
     EXPECT_FALSE(receiver.theLastPcmPack());
     EXPECT_TRUE(indicator.isShow());
-    EXPECT_EQ(indicator.text(), QStringLiteral("请说话······"));
+    EXPECT_EQ(indicator.text(), shown("请说话······"));
     EXPECT_EQ(indicator.imageName(), QStringLiteral("SpeechLeft"));
     EXPECT_EQ(window.shows, QList<bool>{false});
     ASSERT_EQ(cloudEngine.begins(), 1);
@@ -36,7 +44,7 @@ TEST_F(SessionTest, TypingKeyRunsOneSessionAndTypesTheText) {
     EXPECT_TRUE(micState->stopRequested);
     EXPECT_EQ(window.hides, 1);
     EXPECT_EQ(events, QStringList{"paste hello"});
-    EXPECT_EQ(indicator.text(), QStringLiteral("处理中..."));
+    EXPECT_EQ(indicator.text(), shown("处理中..."));
     scheduler.advance(499);
     EXPECT_TRUE(indicator.isShow());
     scheduler.advance(1);
@@ -111,7 +119,7 @@ TEST_F(SessionTest, TranslationKeyOpensTheResultWindowInTranslationMode) {
     scheduler.advance(1500);
     key(24);
     EXPECT_TRUE(controller().hadStart());
-    EXPECT_EQ(indicator.text(), QStringLiteral("处理中..."));
+    EXPECT_EQ(indicator.text(), shown("处理中..."));
 }
 
 TEST_F(SessionTest, StreamingEnginesRunTheirOwnCapture) {
@@ -170,7 +178,7 @@ TEST_F(KeyTableTest, ModePromptsShowBrieflyOrOnlyChangeTheImage) {
     key(31);
     EXPECT_EQ(controller().pressType(), 37);
     EXPECT_TRUE(indicator.isShow());
-    EXPECT_EQ(indicator.text(), QStringLiteral("切换到翻译模式"));
+    EXPECT_EQ(indicator.text(), shown("切换到翻译模式"));
     EXPECT_EQ(indicator.imageName(), QStringLiteral("SpeechLeft2"));
     scheduler.advance(799);
     EXPECT_TRUE(indicator.isShow());
@@ -183,7 +191,7 @@ TEST_F(KeyTableTest, ModePromptsShowBrieflyOrOnlyChangeTheImage) {
     key(30);
     EXPECT_EQ(controller().pressType(), 33);
     EXPECT_EQ(indicator.imageName(), QStringLiteral("SpeechLeft"));
-    EXPECT_EQ(indicator.text(), QStringLiteral("请说话······"));
+    EXPECT_EQ(indicator.text(), shown("请说话······"));
     EXPECT_EQ(cloudEngine.begins(), 1);
 }
 
@@ -232,7 +240,7 @@ TEST_F(KeyTableTest, WebsiteKeyThatFailsToOpenSaysSo) {
     indicator.showSpeechView(QStringLiteral("请说话······"), 33, 0);
     openSucceeds = false;
     key(2);
-    EXPECT_EQ(indicator.text(), QStringLiteral("打开失败"));
+    EXPECT_EQ(indicator.text(), shown("打开失败"));
     scheduler.advance(500);
     EXPECT_FALSE(indicator.isShow());
 
@@ -251,7 +259,7 @@ TEST_F(BadInputTest, PressesWithinASecondAreRefused) {
     scheduler.advance(500);
     key(33);
     EXPECT_FALSE(controller().hadStart());
-    EXPECT_EQ(indicator.text(), QStringLiteral("点击太快了"));
+    EXPECT_EQ(indicator.text(), shown("点击太快了"));
     EXPECT_EQ(cloudEngine.begins(), 1);
     key(34);
     EXPECT_FALSE(indicator.isShow());

@@ -79,7 +79,7 @@ protected:
         return *m_controller;
     }
 
-    MVAudioMonitorService::Collaborators collaborators() {
+    virtual MVAudioMonitorService::Collaborators collaborators() {
         MVAudioMonitorService::Actions actions{
             .copyAndPasteResult =
                 [this](const QString &text, bool bluetooth) {
@@ -115,7 +115,12 @@ protected:
             .engines = engines,
             .clock = clock,
             .scheduler = scheduler,
-            .getASRLanguageType = [this] { return engineType; },
+            .getASRLanguageType =
+                [this] {
+                    // As the engine choice does: the language manager learns the engine type.
+                    languages.setAsrLanguageType(engineType);
+                    return engineType;
+                },
             .receiverKind = [this] { return prefs.mouseInfoItem()->devieType(); },
             .makeLevelCapture =
                 [this] {

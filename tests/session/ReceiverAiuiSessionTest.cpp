@@ -1,0 +1,58 @@
+// A whole typing session on a receiver of kind 1 over the AIUI engine path, delivered by the
+// real action manager: the text lands on the desktop clipboard and the receiver gets the
+// mouse's paste frame.
+#include "SessionFixture.h"
+#include "actions/MVActionManager.h"
+#include "actions/MVKeyboardEventManager.h"
+#include "engines/MVAccessibilityAuthorizeManager.h"
+#include "platform/keys/RecordingKeystrokeInjector.h"
+#include "platform/pasteboard/Pasteboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+class ReceiverAiuiSessionTest : public SessionFixture {
+protected:
+    ReceiverAiuiSessionTest() { MVActionManager::setSharedMVActionManager(&actionManager); }
+    ~ReceiverAiuiSessionTest() override { MVActionManager::setSharedMVActionManager(nullptr); }
+
+    MVAudioMonitorService::Collaborators collaborators() override {
+        MVAudioMonitorService::Collaborators c = SessionFixture::collaborators();
+        c.actions.copyAndPasteResult = &MVActionManager::copyAndPasteResult;
+        c.actions.sendEnterWithModeIsBlueTooth = &MVActionManager::sendEnterWithModeIsBlueTooth;
+        return c;
+    }
+
+    RecordingKeystrokeInjector injector;
+    MVAccessibilityAuthorizeManager accessibility{&injector};
+    MVKeyboardEventManager keyboard{accessibility, &injector};
+    QList<QByteArray> bluetoothFrames;
+    MVActionManager actionManager{{Pasteboard::general(), receiver,
+                                   [this](const QByteArray &frame) { bluetoothFrames.append(frame); },
+                                   languages, keyboard}};
+};
+} // namespace
+
+TEST_F(ReceiverAiuiSessionTest, TypedTextReachesTheClipboardAndThePasteFrameTheReceiver) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    attachReceiver(0x5698, 0x8723);
+    ASSERT_EQ(prefs.mouseInfoItem()->devieType(), 1);
+    engineType = 3;
+    controller();
+    scheduler.advance(1500);
+    key(33);
+    ASSERT_EQ(cloudEngine.begins(), 1);
+    EXPECT_EQ(cloudEngine.languages[0], QStringLiteral("main"));
+    cloudEngine.report(true, QStringLiteral("你好，世界"), false, AsrInterimText);
+    cloudEngine.report(true, QString(), false, AsrSentenceComplete);
+    bus.clearSent();
+    key(34);
+
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("你好，世界"));
+    ASSERT_EQ(bus.sent().size(), 1);
+    EXPECT_EQ(bus.sent()[0].id, kReceiver);
+    EXPECT_EQ(bus.sent()[0].report.toHex(' '), QByteArray("0a 04 a1 01 19 00 00 00"));
+    EXPECT_TRUE(bluetoothFrames.isEmpty());
+    EXPECT_TRUE(injector.typed().isEmpty());
+}
