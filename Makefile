@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps build run test test-sanitize build-sanitize clean format install
+.PHONY: all deps build run test test-sanitize build-sanitize clean format install demo
 
 all: build
 
@@ -24,6 +24,9 @@ run: build
 
 test: build
 	@cd build/default && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+demo: build
+	@bash scripts/demo.sh build/default
 
 build/sanitize/build.ninja: | deps
 	@cmake --preset sanitize >/dev/null
