@@ -60,8 +60,9 @@ template <typename F, typename... Args> void call(const F &fn, Args &&...args) {
 } // namespace
 
 MVAudioMonitorService *MVAudioMonitorService::sharedMVAudioMonitorService() {
+    // Lives until the process ends, like the shared instances it talks to.
     static MVAudioMonitorService *shared =
-        new MVAudioMonitorService(SessionWiring::audioMonitorCollaborators(), QCoreApplication::instance());
+        new MVAudioMonitorService(SessionWiring::audioMonitorCollaborators());
     return shared;
 }
 

@@ -77,10 +77,8 @@ public:
     static constexpr qint64 kModePromptDismissMs = 800;
     static constexpr qint64 kAssistantReturnDelayMs = 750;
 
-    // The application's controller over the shared instances; created at start-up.
+    // The application's controller over the shared instances (SessionWiring); created at start-up.
     static MVAudioMonitorService *sharedMVAudioMonitorService();
-    // Collaborators for the shared instance; set before its first use (main.cpp).
-    static void setSharedCollaborators(std::function<Collaborators()> make);
 
     // Registers itself as the receiver's key-code callback and asks for the voice permissions.
     explicit MVAudioMonitorService(Collaborators collaborators, QObject *parent = nullptr);
