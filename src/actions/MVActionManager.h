@@ -5,17 +5,19 @@
 #include <functional>
 
 class MVHidapiManager;
+class MVHttpRequestManager;
 class MVKeyboardEventManager;
 class MVLanguageManager;
 class Pasteboard;
 
 // What happens to recognised text: delivery into the focused application by way of the
-// pasteboard and a paste shortcut the mouse types. The operations are class operations on
+// pasteboard and a paste shortcut the mouse types, and translation. The operations are class operations on
 // the shared instance's collaborators. Main thread only.
 class MVActionManager {
 public:
     // Writes a command frame to the mouse over Bluetooth.
     using BluetoothSender = std::function<void(const QByteArray &frame)>;
+    using TranslationCallback = std::function<void(const QString &translation)>;
 
     struct Collaborators {
         Pasteboard &pasteboard;
@@ -23,6 +25,7 @@ public:
         BluetoothSender bluetooth;
         MVLanguageManager &languages;
         MVKeyboardEventManager &keyboard;
+        MVHttpRequestManager &http;
     };
 
     // The instance the class operations use: the one installed with setSharedMVActionManager,
@@ -42,6 +45,13 @@ public:
     // Type Return or forward Delete from the application itself.
     static void sendEnterWithKeyBoard();
     static void sendDelWithKeyBoard();
+
+    // Translates the text from the recognition language into the target language. success gets
+    // the translation or the service's "Error: <code>"; without an answer nothing is called.
+    // An empty text sends nothing.
+    static void requestTranslateText(const QString &text, TranslationCallback success);
+    // The translation API's code for the text of a recognition-language code.
+    static QString translationSourceCode(const QString &recognitionCode);
 
 private:
     Collaborators m_c;

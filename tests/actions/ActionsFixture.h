@@ -8,24 +8,35 @@
 #include "app/MVMouseInfoItem.h"
 #include "app/MVUserInfoData.h"
 #include "app/NotificationCenter.h"
+#include "cloud/MVHttpRequestManager.h"
 #include "engines/MVAccessibilityAuthorizeManager.h"
+#include "peers/MakerServerPeer.h"
 #include "platform/keys/RecordingKeystrokeInjector.h"
 #include "platform/pasteboard/RecordingPasteboard.h"
 #include "receiver/MVHidapiManager.h"
 #include "receiver/SBCUtil.h"
 
 #include <QList>
+#include <QNetworkProxy>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The action manager installed as the shared one, over a receiver on a fake bus, a recording
-// pasteboard, keyboard and Bluetooth link, and preferences of its own.
+// pasteboard, keyboard and Bluetooth link, preferences of its own and a local server peer that
+// also stands in for the translation service.
 class ActionsFixture : public ::testing::Test {
 protected:
     static constexpr HidBus::DeviceId kReceiver = 7;
 
-    ActionsFixture() { MVActionManager::setSharedMVActionManager(&actions); }
+    static inline const QString kTranslatePath = QStringLiteral("/api/trans/vip/translate");
+
+    ActionsFixture() {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        http.setTranslateService(
+            {peer.baseUrl(), QStringLiteral("20260101000000001"), QStringLiteral("key"), 2000});
+        MVActionManager::setSharedMVActionManager(&actions);
+    }
     ~ActionsFixture() override { MVActionManager::setSharedMVActionManager(nullptr); }
 
     // Attaches a receiver and makes it the given kind; start-up traffic is forgotten.
@@ -62,8 +73,10 @@ protected:
     MVKeyboardEventManager keyboard{accessibility, &injector};
     RecordingPasteboard pasteboard;
     QList<QByteArray> bluetoothFrames;
+    MakerServerPeer peer;
+    MVHttpRequestManager http{peer.baseUrl(), {}};
 
     MVActionManager actions{{pasteboard, receiver,
                              [this](const QByteArray &frame) { bluetoothFrames.append(frame); }, languages,
-                             keyboard}};
+                             keyboard, http}};
 };
