@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>يرجى التحقق من الشبكة</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>الترجمة</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>قراءة بصوت عالٍ</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>Bitte überprüfen Sie Ihre Netzwerkverbindung</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Vorlesen</translation>
+    </message>
 </context>
 </TS>

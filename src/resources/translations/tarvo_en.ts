@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>Please check your network connection</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Read aloud</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>Compruebe la conexión de red</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Leer en voz alta</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>لطفاً شبکه را بررسی کنید</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>کپی</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>ترجمه</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>خواندن با صدای بلند</translation>
+    </message>
 </context>
 </TS>

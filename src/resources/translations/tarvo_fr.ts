@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>Veuillez vérifier votre connexion réseau</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Lire à voix haute</translation>
+    </message>
 </context>
 </TS>

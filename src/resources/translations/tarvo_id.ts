@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>Silakan periksa jaringan Anda</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Terjemahan</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Bacakan</translation>
+    </message>
 </context>
 </TS>

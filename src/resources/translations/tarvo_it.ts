@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>Controlla la connessione di rete</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Leggi ad alta voce</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>ネットワークを確認してください</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>訳文</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>読み上げ</translation>
+    </message>
 </context>
 </TS>

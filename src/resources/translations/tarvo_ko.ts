@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>네트워크를 확인하세요</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>번역문</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>읽어 주기</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>Sprawdź połączenie sieciowe</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Tłumaczenie</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Czytaj na głos</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>Verifique a conexão de rede</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Tradução</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Ler em voz alta</translation>
+    </message>
 </context>
 </TS>

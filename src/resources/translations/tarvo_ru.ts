@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>Проверьте подключение к сети</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Озвучить</translation>
+    </message>
 </context>
 </TS>

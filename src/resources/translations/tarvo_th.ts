@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>โปรดตรวจสอบเครือข่าย</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>คัดลอก</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>คำแปล</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>อ่านออกเสียง</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>Lütfen ağ bağlantınızı kontrol edin</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Çeviri</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Sesli oku</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>Перевірте підключення до мережі</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Переклад</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Озвучити</translation>
+    </message>
 </context>
 </TS>

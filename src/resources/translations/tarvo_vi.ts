@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>Vui lòng kiểm tra kết nối mạng</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Bản dịch</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Đọc to</translation>
+    </message>
 </context>
 </TS>

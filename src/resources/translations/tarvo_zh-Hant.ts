@@ -195,5 +195,17 @@
         <source>请检查网络</source>
         <translation>請檢查網路</translation>
     </message>
+    <message>
+        <source>复制</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>譯文</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>播報</translation>
+    </message>
 </context>
 </TS>
