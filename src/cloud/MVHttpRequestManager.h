@@ -44,8 +44,8 @@ public:
     ~MVHttpRequestManager() override;
 
     QString apiServer() const { return m_apiServer; }
-    // Base address of the semantic-analysis service; the shared instance takes it from the
-    // service configuration.
+    // Base address of the semantic-analysis service, set before the first scene; the shared
+    // instance takes it from the service configuration.
     QString semanticServer() const { return m_semanticServer; }
     void setSemanticServer(QString server) { m_semanticServer = std::move(server); }
 
