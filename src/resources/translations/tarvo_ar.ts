@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>قراءة بصوت عالٍ</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>فشل الفتح</translation>
+    </message>
 </context>
 </TS>

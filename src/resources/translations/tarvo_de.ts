@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>Vorlesen</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Öffnen fehlgeschlagen</translation>
+    </message>
 </context>
 </TS>

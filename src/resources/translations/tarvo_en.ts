@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>Read aloud</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Failed to open</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>Leer en voz alta</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>No se pudo abrir</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>خواندن با صدای بلند</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>باز کردن ناموفق بود</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>Lire à voix haute</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Échec de l’ouverture</translation>
+    </message>
 </context>
 </TS>

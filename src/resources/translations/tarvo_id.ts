@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>Bacakan</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Gagal membuka</translation>
+    </message>
 </context>
 </TS>

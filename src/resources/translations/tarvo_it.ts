@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>Leggi ad alta voce</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Apertura non riuscita</translation>
+    </message>
 </context>
 </TS>

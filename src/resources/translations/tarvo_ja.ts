@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>読み上げ</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>開けませんでした</translation>
+    </message>
 </context>
 </TS>

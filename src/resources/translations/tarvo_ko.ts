@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>읽어 주기</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>열기 실패</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>Czytaj na głos</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Nie udało się otworzyć</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>Ler em voz alta</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Falha ao abrir</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>Озвучить</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Не удалось открыть</translation>
+    </message>
 </context>
 </TS>

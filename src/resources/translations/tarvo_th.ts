@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>อ่านออกเสียง</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>เปิดไม่สำเร็จ</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>Sesli oku</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Açılamadı</translation>
+    </message>
 </context>
 </TS>

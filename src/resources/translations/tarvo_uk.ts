@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>Озвучити</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Не вдалося відкрити</translation>
+    </message>
 </context>
 </TS>

@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>Đọc to</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Mở không thành công</translation>
+    </message>
 </context>
 </TS>

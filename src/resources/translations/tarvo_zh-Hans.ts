@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>播报</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>打开失败</translation>
+    </message>
 </context>
 </TS>

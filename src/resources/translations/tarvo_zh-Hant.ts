@@ -207,5 +207,9 @@
         <source>播报</source>
         <translation>播報</translation>
     </message>
+    <message>
+        <source>打开失败</source>
+        <translation>開啟失敗</translation>
+    </message>
 </context>
 </TS>
