@@ -210,9 +210,9 @@ void MVActionManager::requestMatchingSemanticAnalysis(const QString &text) {
             address = answer.toString();
         } else {
             // The service found nothing to open, or did not answer: search the web instead.
-            qCInfo(lcActions) << "semantic analysis gave no address"
-                              << (success ? QStringLiteral("to open") : result.message())
-                              << "; searching the web";
+            qCInfo(lcActions).noquote()
+                << "no address from the semantic analysis ("
+                << (success ? QStringLiteral("nothing found") : result.message()) << "), searching the web";
             address = searchPrefix(self->m_c.languages.searchEngineTag()) + text;
         }
         self->openCommand(address, QString());

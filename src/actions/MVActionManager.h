@@ -19,8 +19,8 @@ class Pasteboard;
 
 // What happens to recognised text: delivery into the focused application by way of the
 // pasteboard and a paste shortcut the mouse types, translation, and voice commands with the web
-// search behind them. Also the search key's short click and the DPI key's step. The operations are class
-// operations on the shared instance's collaborators. Main thread only.
+// search behind them; also the search key's short click and the DPI key's step. The operations
+// are class operations on the shared instance's collaborators. Main thread only.
 class MVActionManager {
 public:
     // Writes a command frame to the mouse over Bluetooth.
