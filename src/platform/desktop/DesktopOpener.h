@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
 
-// Opens addresses, folders and files with the desktop's preferred application. Main thread only.
+// Opens addresses, folders and files with the desktop's preferred application, and starts
+// applications from their desktop entries. Main thread only.
 class DesktopOpener {
 public:
     virtual ~DesktopOpener() = default;
@@ -14,4 +16,6 @@ public:
 
     // False when the desktop could not open it.
     virtual bool openUrl(const QUrl &url) = 0;
+    // Starts the application of a desktop entry (.desktop file); false when it did not start.
+    virtual bool launchDesktopEntry(const QString &path) = 0;
 };
