@@ -3,6 +3,7 @@
 #include "actions/ActionsLog.h"
 #include "app/UserDefaults.h"
 #include "cloud/SceneRequestExecutor.h"
+#include "platform/desktop/DesktopEntry.h"
 #include "platform/desktop/DesktopOpener.h"
 
 #include <QFileInfo>
@@ -44,7 +45,11 @@ bool MVCmdService::openFileWithCmdPath(const QString &path, const QString &cmdTy
             qCWarning(lcActions) << "the command target" << target.toLocalFile() << "is gone";
             return false;
         }
-        m_desktop.openUrl(target);
+        // An application's desktop entry is started, not shown.
+        if (DesktopEntry::isDesktopEntry(target.toLocalFile()))
+            m_desktop.launchDesktopEntry(target.toLocalFile());
+        else
+            m_desktop.openUrl(target);
         return true;
     }
     const QString address = path.startsWith(kHttp) || path.startsWith(kHttps) ? path : kHttp + path;

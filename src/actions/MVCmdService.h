@@ -19,8 +19,9 @@ public:
     MVCmdService(DesktopOpener &desktop, QSettings &store);
 
     // Folder and file targets need the record made with the command and a target that still
-    // exists. Any other target is a web address ("http://" is added when it has no scheme),
-    // percent-encoded for a URL query, and counts as opened whatever the desktop does with it.
+    // exists; an application's desktop entry is started. Any other target is a web address ("http://" is
+    // added when it has no scheme), percent-encoded for a URL query, and counts as opened whatever the
+    // desktop does with it.
     bool openFileWithCmdPath(const QString &path, const QString &cmdType);
 
     // Records a folder or file target under its path; the home window does it when the user

@@ -78,7 +78,11 @@ protected:
 
 TEST_F(VoiceCommands, MatchingRulesAcrossTheThreeLists) {
     const QString project = recordedFolder(QStringLiteral("it's 项目 😀"));
-    const QString calculator = recordedFolder(QStringLiteral("calc.app"));
+    const QString calculator = dir.filePath(QStringLiteral("calc.desktop"));
+    QFile entry(calculator);
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nExec=calc %U\n");
+    entry.close();
     // The server lists newest last; the store keeps own commands newest first.
     loadCommands({MakerServerPeer::command("folder", "旧文件夹", dir.filePath("gone")),
                   MakerServerPeer::command("website", "打开新闻", "news.example.org/今日 头条"),
@@ -94,7 +98,7 @@ TEST_F(VoiceCommands, MatchingRulesAcrossTheThreeLists) {
 
     struct Case {
         const char *spoken;
-        QString opened; // empty: nothing
+        QString opened; // address opened or "launch <desktop entry>"; empty: nothing
         bool failed;    // the indicator shows "打开失败"
     };
     const Case cases[] = {
@@ -104,7 +108,8 @@ TEST_F(VoiceCommands, MatchingRulesAcrossTheThreeLists) {
         {"新闻", "http://news.example.org/%E4%BB%8A%E6%97%A5%20%E5%A4%B4%E6%9D%A1", false},
         // A folder without a usable target fails without trying anything else.
         {"打开旧文件夹", {}, true},
-        {"打开计算器", QString::fromUtf8(QUrl::fromLocalFile(calculator).toEncoded()), false},
+        // An application is started from its desktop entry.
+        {"打开计算器", "launch " + calculator, false},
         // Common commands need the whole word, in any letter case.
         {"GOOGLE？", "https://www.google.com/?q=a%20b", false},
     };
@@ -115,7 +120,10 @@ TEST_F(VoiceCommands, MatchingRulesAcrossTheThreeLists) {
 
         MVActionManager::requestMatchingCmd(QString::fromUtf8(c.spoken));
 
-        EXPECT_EQ(openedAddresses(), c.opened.isEmpty() ? QStringList() : QStringList{c.opened});
+        QStringList reached = openedAddresses();
+        for (const QString &launched : desktop.launched())
+            reached.append("launch " + launched);
+        EXPECT_EQ(reached, c.opened.isEmpty() ? QStringList() : QStringList{c.opened});
         EXPECT_EQ(indicator.isShow(), c.failed);
         if (c.failed) {
             EXPECT_EQ(indicator.text(), XLTLocalizedString::xltAppLocalizedString("打开失败"));
