@@ -14,6 +14,9 @@ constexpr PunctuationName kPunctuationNames[] = {
     {"顿号", "、"}, {"分号", "；"}, {"冒号", "："}, {"省略号", "......"},
 };
 
+// Removed from both ends of a spoken command.
+const QString kTrimmedCharacters = QStringLiteral("。?？.@／：；（）¥「」＂、[]{}#%-*+=_\\|~＜＞$€^•'&()\"");
+
 } // namespace
 
 QString SpokenText::puncMapByPuncStr(const QString &text) {
@@ -28,4 +31,16 @@ QString SpokenText::puncMapByPuncStr(const QString &text, bool sprtPuncSwitch) {
             return QString::fromUtf8(name.mark);
     }
     return text;
+}
+
+QString SpokenText::deleteCharacters(const QString &text) {
+    if (text.isEmpty())
+        return QString();
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && kTrimmedCharacters.contains(text.at(begin)))
+        ++begin;
+    while (end > begin && kTrimmedCharacters.contains(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
 }

@@ -10,4 +10,8 @@ public:
     // reads the switch from the shared preferences.
     static QString puncMapByPuncStr(const QString &text);
     static QString puncMapByPuncStr(const QString &text, bool sprtPuncSwitch);
+
+    // The text without the punctuation and symbols at either end that a recogniser adds or a
+    // command word never has; characters inside stay. An empty text gives a null string.
+    static QString deleteCharacters(const QString &text);
 };

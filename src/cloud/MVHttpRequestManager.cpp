@@ -3,6 +3,7 @@
 #include "app/MVUserInfoData.h"
 #include "app/ServiceConfig.h"
 #include "cloud/MVStatisticalEventModel.h"
+#include "cloud/SceneRequestExecutor.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -80,6 +81,7 @@ MVHttpRequestManager *MVHttpRequestManager::sharedMVHttpRequestManager() {
         auto *created = new MVHttpRequestManager(
             config.apiServer(), [] { return MVUserInfoData::sharedMVUserInfoData()->logFilepath(); },
             QCoreApplication::instance());
+        created->setSemanticServer(config.semanticServer());
         created->setTranslateService({config.value(QStringLiteral("translate_url")),
                                       config.value(QStringLiteral("translate_appid")),
                                       config.value(QStringLiteral("translate_secret"))});
@@ -100,6 +102,15 @@ QNetworkAccessManager *MVHttpRequestManager::urlSessionManager() {
         m_urlSessionManager->setTransferTimeout(kSessionTimeoutMs);
     }
     return m_urlSessionManager;
+}
+
+void MVHttpRequestManager::httpRequestWithScene(const MVNetSceneInterface &scene, SceneCallback callback) {
+    if (!m_sceneExecutor) {
+        m_sceneExecutor = new SceneRequestExecutor(
+            urlSessionManager(), [this] { return isReachable(); },
+            SceneServers{m_apiServer, m_semanticServer}, this);
+    }
+    m_sceneExecutor->httpRequestWithScene(scene, std::move(callback));
 }
 
 void MVHttpRequestManager::networkReachabilityManager() {

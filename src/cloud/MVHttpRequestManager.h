@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cloud/SceneResult.h"
+
 #include <QJsonValue>
 #include <QMap>
 #include <QNetworkInformation>
@@ -7,8 +9,10 @@
 #include <QString>
 #include <functional>
 
+class MVNetSceneInterface;
 class MVStatisticalEventModel;
 class QNetworkAccessManager;
+class SceneRequestExecutor;
 
 // The one place where the application's own HTTP traffic starts: the session of the server
 // scenes, the reachability monitor, the feedback upload and the usage-event hand-off.
@@ -40,9 +44,17 @@ public:
     ~MVHttpRequestManager() override;
 
     QString apiServer() const { return m_apiServer; }
+    // Base address of the semantic-analysis service, set before the first scene; the shared
+    // instance takes it from the service configuration.
+    QString semanticServer() const { return m_semanticServer; }
+    void setSemanticServer(QString server) { m_semanticServer = std::move(server); }
 
     // The session of the server scenes, created on first use and kept.
     QNetworkAccessManager *urlSessionManager();
+
+    // Sends a server scene on the scenes' session, gated by reachability; the callback runs
+    // exactly once, on the main thread.
+    void httpRequestWithScene(const MVNetSceneInterface &scene, SceneCallback callback);
 
     // Starts watching reachability; a missing or unknown monitor counts as reachable.
     void networkReachabilityManager();
@@ -78,6 +90,8 @@ public:
 
 private:
     QString m_apiServer;
+    QString m_semanticServer;
+    SceneRequestExecutor *m_sceneExecutor = nullptr;
     LogFilepathProvider m_logFilepath;
     TranslateService m_translateService;
     QNetworkAccessManager *m_urlSessionManager = nullptr;

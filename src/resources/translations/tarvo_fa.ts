@@ -196,8 +196,20 @@
         <translation>لطفاً شبکه را بررسی کنید</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>کپی</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>ترجمه</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>خواندن با صدای بلند</translation>
+    </message>
+    <message>
         <source>打开失败</source>
-        <translation>باز نشد</translation>
+        <translation>باز کردن ناموفق بود</translation>
     </message>
     <message>
         <source>切换到打字模式</source>

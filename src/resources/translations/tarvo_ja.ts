@@ -196,6 +196,18 @@
         <translation>ネットワークを確認してください</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>訳文</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>読み上げ</translation>
+    </message>
+    <message>
         <source>打开失败</source>
         <translation>開けませんでした</translation>
     </message>

@@ -196,8 +196,20 @@
         <translation>네트워크를 확인하세요</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>번역문</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>읽어 주기</translation>
+    </message>
+    <message>
         <source>打开失败</source>
-        <translation>열지 못했습니다</translation>
+        <translation>열기 실패</translation>
     </message>
     <message>
         <source>切换到打字模式</source>
