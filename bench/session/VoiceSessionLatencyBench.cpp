@@ -7,20 +7,17 @@
 //    recognition task;
 // and, in process, a capture buffer completed by the default input until it reaches the
 // capture's block. Each reports the median and 99th percentile in microseconds.
+#include "../../tests/session/ActionManagerHarness.h"
 #include "ManualScheduler.h"
 #include "SbcFrames.h"
-#include "actions/MVActionManager.h"
-#include "actions/MVKeyboardEventManager.h"
 #include "app/MVLanguageManager.h"
 #include "app/MVUserInfoData.h"
 #include "app/NotificationCenter.h"
-#include "engines/MVAccessibilityAuthorizeManager.h"
 #include "engines/MVAudioQueueCapture.h"
 #include "engines/MVSystemAsrService.h"
 #include "engines/MVVoiceAuthorizeManager.h"
 #include "platform/hid/VirtualDeviceServer.h"
 #include "platform/hid/VirtualHidBus.h"
-#include "platform/keys/RecordingKeystrokeInjector.h"
 #include "platform/pasteboard/RecordingPasteboard.h"
 #include "receiver/MVHidapiManager.h"
 #include "receiver/SBCUtil.h"
@@ -156,12 +153,9 @@ void BM_ReleaseReportToPasteFrame(benchmark::State &state) {
     SilentEngine engine;
     AsrEngineLookup engines;
     engines.setEngine(3, &engine);
-    RecordingKeystrokeInjector injector;
-    MVAccessibilityAuthorizeManager accessibility(&injector);
-    MVKeyboardEventManager keyboard(accessibility, &injector);
     RecordingPasteboard pasteboard;
-    MVActionManager actions({pasteboard, *receiver.manager, [](const QByteArray &) {}, languages, keyboard});
-    MVActionManager::setSharedMVActionManager(&actions);
+    ActionManagerHarness actions({*receiver.manager, languages, indicator, receiver.center, receiver.prefs,
+                                  receiver.store, receiver.clock, pasteboard, receiver.dir.path()});
     MVAudioMonitorService::ResultWindow window;
     window.getOrResultStr = [] { return QStringLiteral("go forward ten meters"); };
     MVAudioMonitorService::Actions delivery;
@@ -206,7 +200,6 @@ void BM_ReleaseReportToPasteFrame(benchmark::State &state) {
         }
         micros.push_back(std::chrono::duration<double, std::micro>(SteadyClock::now() - sent).count());
     }
-    MVActionManager::setSharedMVActionManager(nullptr);
     if (!micros.empty())
         report(state, micros);
 }

@@ -1,6 +1,8 @@
 #include "session/SessionWiring.h"
 
 #include "actions/MVActionManager.h"
+#include "actions/MVCmdService.h"
+#include "actions/SpeechParsingManager.h"
 #include "app/MVLanguageManager.h"
 #include "app/MVMouseInfoItem.h"
 #include "app/MVUserInfoData.h"
@@ -47,6 +49,22 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
     actions.sendEnterWithModeIsBlueTooth = &MVActionManager::sendEnterWithModeIsBlueTooth;
     actions.sendEnterWithKeyBoard = &MVActionManager::sendEnterWithKeyBoard;
     actions.sendDelWithKeyBoard = &MVActionManager::sendDelWithKeyBoard;
+    actions.requestMatchingCmd = &MVActionManager::requestMatchingCmd;
+    actions.searchButtonShortClickAction = &MVActionManager::searchButtonShortClickAction;
+    actions.openFileWithCmdPath = [](const QString &path, const QString &cmdType) {
+        return MVCmdService::sharedMVCmdService()->openFileWithCmdPath(path, cmdType);
+    };
+
+    // Created with the controller, so that the first session finds it ready.
+    SpeechParsingManager *spManager = SpeechParsingManager::sharedSpeechParsingManager();
+    MVAudioMonitorService::ResultWindow window{
+        .showWithType = [spManager](bool translate) { spManager->showWithType(translate); },
+        .setContinueStr = [spManager](const QString &text) { spManager->setContinueStr(text); },
+        .confirm = [spManager] { spManager->confirm(); },
+        .hiden = [spManager] { spManager->hiden(); },
+        .getOrResultStr = [spManager] { return spManager->getOrResultStr(); },
+        .getReResultStr = [spManager] { return spManager->getReResultStr(); },
+    };
 
     return MVAudioMonitorService::Collaborators{
         .receiver = *MVHidapiManager::sharedMVHidapiManager(),
@@ -60,7 +78,7 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
         .getASRLanguageType = [] { return MVActionService::getASRLanguageType(); },
         .receiverKind = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->devieType(); },
         .makeLevelCapture = [] { return std::make_unique<MVAudioQueueCapture>(); },
-        .spManager = {},
+        .spManager = std::move(window),
         .actions = std::move(actions),
         .tools = std::move(tools),
         .productSite = ServiceConfig::shared().value(QStringLiteral("product_site")),

@@ -1,11 +1,8 @@
 // A whole typing session on a receiver of kind 1 over the AIUI engine path, delivered by the
 // real action manager: the text lands on the desktop clipboard and the receiver gets the
 // mouse's paste frame.
+#include "ActionManagerHarness.h"
 #include "SessionFixture.h"
-#include "actions/MVActionManager.h"
-#include "actions/MVKeyboardEventManager.h"
-#include "engines/MVAccessibilityAuthorizeManager.h"
-#include "platform/keys/RecordingKeystrokeInjector.h"
 #include "platform/pasteboard/Pasteboard.h"
 
 #include <QClipboard>
@@ -14,9 +11,6 @@
 namespace {
 class ReceiverAiuiSessionTest : public SessionFixture {
 protected:
-    ReceiverAiuiSessionTest() { MVActionManager::setSharedMVActionManager(&actionManager); }
-    ~ReceiverAiuiSessionTest() override { MVActionManager::setSharedMVActionManager(nullptr); }
-
     MVAudioMonitorService::Collaborators collaborators() override {
         MVAudioMonitorService::Collaborators c = SessionFixture::collaborators();
         c.actions.copyAndPasteResult = &MVActionManager::copyAndPasteResult;
@@ -24,13 +18,8 @@ protected:
         return c;
     }
 
-    RecordingKeystrokeInjector injector;
-    MVAccessibilityAuthorizeManager accessibility{&injector};
-    MVKeyboardEventManager keyboard{accessibility, &injector};
-    QList<QByteArray> bluetoothFrames;
-    MVActionManager actionManager{{Pasteboard::general(), receiver,
-                                   [this](const QByteArray &frame) { bluetoothFrames.append(frame); },
-                                   languages, keyboard}};
+    ActionManagerHarness actions{
+        {receiver, languages, indicator, center, prefs, store, clock, Pasteboard::general(), dir.path()}};
 };
 } // namespace
 
@@ -53,6 +42,6 @@ TEST_F(ReceiverAiuiSessionTest, TypedTextReachesTheClipboardAndThePasteFrameTheR
     ASSERT_EQ(bus.sent().size(), 1);
     EXPECT_EQ(bus.sent()[0].id, kReceiver);
     EXPECT_EQ(bus.sent()[0].report.toHex(' '), QByteArray("0a 04 a1 01 19 00 00 00"));
-    EXPECT_TRUE(bluetoothFrames.isEmpty());
-    EXPECT_TRUE(injector.typed().isEmpty());
+    EXPECT_TRUE(actions.bluetoothFrames.isEmpty());
+    EXPECT_TRUE(actions.injector.typed().isEmpty());
 }
