@@ -4,7 +4,8 @@
 # Starts what a headless machine lacks (X display, PulseAudio with a null input, session bus)
 # only when it is missing, and keeps everything else in a temporary home.
 # Exit 0 only when the application recognised "go forward ten meters".
-# Usage: scripts/demo.sh [build-dir]   (default build/default; TARVO_DEMO_SPEECH overrides the audio)
+# Usage: scripts/demo.sh [build-dir]   (default build/default)
+# TARVO_DEMO_SPEECH and TARVO_DEMO_EXPECTED replace the audio and the text it must give.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,7 +13,7 @@ build="${1:-$root/build/default}"
 tarvo="$build/src/tarvo"
 sim="$build/tools/mouse-sim/tarvo-mouse-sim"
 speech="${TARVO_DEMO_SPEECH:-/usr/share/pocketsphinx/test/data/goforward.raw}"
-expected="go forward ten meters"
+expected="${TARVO_DEMO_EXPECTED:-go forward ten meters}"
 timeout_s="${TARVO_DEMO_TIMEOUT:-60}"
 
 for program in "$tarvo" "$sim"; do
