@@ -8,7 +8,7 @@ MVWebViewWindowController *MVWebViewWindowController::sharedMVWebViewWindowContr
 }
 
 bool MVWebViewWindowController::isGPTModelDevice() const {
-    return true;
+    return false;
 }
 
 void MVWebViewWindowController::setIsAiPress(bool isAiPress) {

@@ -5,7 +5,8 @@ class MVWebViewWindowController {
 public:
     static MVWebViewWindowController *sharedMVWebViewWindowController();
 
-    // Every device is an assistant model.
+    // NO while the window is not built: the command and search keys keep their own actions
+    // instead of going to a window that shows nothing.
     bool isGPTModelDevice() const;
     void setIsAiPress(bool isAiPress);
     void showWebView();
