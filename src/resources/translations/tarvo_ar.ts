@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>يرجى التحقق من الشبكة</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>فشل التعرف</translation>
+    </message>
 </context>
 </TS>

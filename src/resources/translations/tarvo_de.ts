@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>Bitte überprüfen Sie Ihre Netzwerkverbindung</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Erkennung fehlgeschlagen</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>Please check your network connection</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Recognition failed</translation>
+    </message>
 </context>
 </TS>

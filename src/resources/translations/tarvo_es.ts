@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>Compruebe la conexión de red</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Error de reconocimiento</translation>
+    </message>
 </context>
 </TS>

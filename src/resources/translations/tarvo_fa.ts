@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>لطفاً شبکه را بررسی کنید</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>تشخیص ناموفق بود</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>Veuillez vérifier votre connexion réseau</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Échec de la reconnaissance</translation>
+    </message>
 </context>
 </TS>

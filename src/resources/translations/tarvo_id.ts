@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>Silakan periksa jaringan Anda</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Pengenalan gagal</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>Controlla la connessione di rete</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Riconoscimento non riuscito</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>ネットワークを確認してください</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>認識に失敗しました</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>네트워크를 확인하세요</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>인식 실패</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>Sprawdź połączenie sieciowe</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Rozpoznawanie nie powiodło się</translation>
+    </message>
 </context>
 </TS>

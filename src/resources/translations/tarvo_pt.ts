@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>Verifique a conexão de rede</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Falha no reconhecimento</translation>
+    </message>
 </context>
 </TS>

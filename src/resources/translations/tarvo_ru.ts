@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>Проверьте подключение к сети</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Ошибка распознавания</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>โปรดตรวจสอบเครือข่าย</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>การจดจำล้มเหลว</translation>
+    </message>
 </context>
 </TS>

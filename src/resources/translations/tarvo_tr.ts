@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>Lütfen ağ bağlantınızı kontrol edin</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Tanıma başarısız</translation>
+    </message>
 </context>
 </TS>

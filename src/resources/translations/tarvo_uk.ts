@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>Перевірте підключення до мережі</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Помилка розпізнавання</translation>
+    </message>
 </context>
 </TS>

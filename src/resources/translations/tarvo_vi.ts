@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>Vui lòng kiểm tra kết nối mạng</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>Nhận dạng thất bại</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>请检查网络</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>识别失败</translation>
+    </message>
 </context>
 </TS>

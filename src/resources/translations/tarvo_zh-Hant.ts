@@ -195,5 +195,9 @@
         <source>请检查网络</source>
         <translation>請檢查網路</translation>
     </message>
+    <message>
+        <source>识别失败</source>
+        <translation>辨識失敗</translation>
+    </message>
 </context>
 </TS>
