@@ -9,7 +9,6 @@ class ServiceConfig;
 // messages ending with "--end--", and the service's incremental results ("rpl" replaces the
 // sentence being spoken, "apd" commits it) become interim and complete reports.
 class MVAIUIWebApiAsrService final : public WebSocketAsrEngine {
-    Q_OBJECT
 public:
     struct Service {
         QString url; // ws:// or wss:// endpoint, path included
