@@ -3,7 +3,9 @@
 // leaves no connection or capture running once a session is over.
 #include "CloudEngineFixture.h"
 #include "engines/MVAIUIWebApiAsrService.h"
+#include "engines/MViFlyWebApiAsrService.h"
 #include "peers/AiuiPeer.h"
+#include "peers/IatPeer.h"
 #include "peers/SilentPeer.h"
 
 #include <QTcpServer>
@@ -53,8 +55,33 @@ EngineKit aiuiKit() {
     return kit;
 }
 
+EngineKit iatKit() {
+    EngineKit kit;
+    kit.name = "dictation";
+    kit.language = QStringLiteral("zh_cn");
+    kit.makePeer = [](CloudFixture &f) {
+        auto peer = std::make_unique<IatPeer>();
+        peer->nowSeconds = [&f] { return f.clock.nowMs() / 1000; };
+        return peer;
+    };
+    kit.makeEngine = [](CloudFixture &f, WebSocketPeer &peer, const QString &url) {
+        auto &iat = static_cast<IatPeer &>(peer);
+        return std::make_unique<MViFlyWebApiAsrService>(
+            MViFlyWebApiAsrService::Service{url.isEmpty() ? iat.url() : url, iat.appId, iat.apiKey,
+                                            iat.apiSecret},
+            f.collaborators());
+    };
+    kit.finalMessage = IatPeer::result({"好"}, true);
+    kit.finalReports = {{true, "好", false, 1}, {true, "好", true, 3}};
+    kit.ignoredMessages = {
+        {"non-zero code", IatPeer::result({"错"}, true, 10165)},
+        {"no data", R"({"code":0,"message":"success","sid":"iat000e1234"})"},
+    };
+    return kit;
+}
+
 std::vector<EngineKit> kits() {
-    return {aiuiKit()};
+    return {aiuiKit(), iatKit()};
 }
 
 const QList<Report> kClosed = {{false, "", true, 4}};
