@@ -15,8 +15,6 @@ WebSocketAsrEngine::Collaborators &sharedCollaborators() {
     return collaborators;
 }
 
-// Accents the language code may name, in the order they are looked for; otherwise "mandarin".
-constexpr const char *kAccents[] = {"cantonese", "shanghainese", "minnanese", "lmz"};
 constexpr const char *kDefaultAccent = "mandarin";
 // Codes recognised as Hong Kong Chinese.
 constexpr const char *kHongKongCodes[] = {"zh-hk", "zh_cn_cantonese_traditional"};
@@ -72,14 +70,7 @@ QUrl MViFlyWebApiAsrService::signedUrl(const Service &service, const QString &da
 MViFlyWebApiAsrService::LanguageMembers MViFlyWebApiAsrService::languageMembers(const QString &language) {
     if (!language.contains(QStringLiteral("zh")))
         return {language, QString::fromLatin1(kDefaultAccent), QString()};
-    LanguageMembers members{QStringLiteral("zh_cn"), QString::fromLatin1(kDefaultAccent),
-                            QStringLiteral("zh-cn")};
-    for (const char *accent : kAccents) {
-        if (language.contains(QLatin1String(accent))) {
-            members.accent = QString::fromLatin1(accent);
-            break;
-        }
-    }
+    LanguageMembers members{QStringLiteral("zh_cn"), accentOf(language), QStringLiteral("zh-cn")};
     for (const char *code : kHongKongCodes) {
         if (language == QLatin1String(code))
             members.rlang = QStringLiteral("zh-hk");
@@ -150,7 +141,5 @@ MViFlyWebApiAsrService::resultDictionary(const QJsonObject &dic,
 }
 
 MViFlyWebApiAsrService::ResultStep MViFlyWebApiAsrService::resultStep(const QJsonObject &message) {
-    if (punctuationOn())
-        return resultDictionary(message, {});
-    return resultDictionary(message, collaborators().puncMapByPuncStr);
+    return resultDictionary(message, spokenPunctuation());
 }

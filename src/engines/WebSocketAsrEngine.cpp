@@ -97,6 +97,16 @@ bool WebSocketAsrEngine::boolValue(const QJsonValue &value) {
     return intValue(value) != 0;
 }
 
+QString WebSocketAsrEngine::accentOf(const QString &language) {
+    // In the order they are looked for.
+    static constexpr const char *kAccents[] = {"cantonese", "shanghainese", "minnanese", "lmz"};
+    for (const char *accent : kAccents) {
+        if (language.contains(QLatin1String(accent)))
+            return QString::fromLatin1(accent);
+    }
+    return QStringLiteral("mandarin");
+}
+
 QString WebSocketAsrEngine::failureText() {
     return XLTLocalizedString::xltAppLocalizedString("识别失败") + QStringLiteral("(-1)");
 }

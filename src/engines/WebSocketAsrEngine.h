@@ -93,6 +93,9 @@ public:
     static qint32 intValue(const QJsonValue &value);
     // true, a non-zero number, or a string starting with "t", "y" or a non-zero digit.
     static bool boolValue(const QJsonValue &value);
+    // The accent a language code names ("cantonese", "shanghainese", "minnanese", "lmz"), else
+    // "mandarin".
+    static QString accentOf(const QString &language);
     // The text of a failure report: "识别失败(-1)" in the interface language.
     static QString failureText();
 
@@ -102,6 +105,10 @@ protected:
     const Collaborators &collaborators() const { return m_collaborators; }
     qint64 nowMs() const;
     bool punctuationOn() const { return m_collaborators.puncSwitch(); }
+    // Spoken punctuation words become marks only while the service adds no punctuation itself.
+    std::function<QString(const QString &)> spokenPunctuation() const {
+        return punctuationOn() ? nullptr : m_collaborators.puncMapByPuncStr;
+    }
 
     // The connection URL of a new session.
     virtual QUrl connectionUrl() = 0;
