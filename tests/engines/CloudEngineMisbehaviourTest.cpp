@@ -3,9 +3,11 @@
 // leaves no connection or capture running once a session is over.
 #include "CloudEngineFixture.h"
 #include "engines/MVAIUIWebApiAsrService.h"
+#include "engines/MVASRTransferWebApiService.h"
 #include "engines/MViFlyWebApiAsrService.h"
 #include "peers/AiuiPeer.h"
 #include "peers/IatPeer.h"
+#include "peers/RelayPeer.h"
 #include "peers/SilentPeer.h"
 
 #include <QTcpServer>
@@ -80,8 +82,32 @@ EngineKit iatKit() {
     return kit;
 }
 
+EngineKit relayKit() {
+    EngineKit kit;
+    kit.name = "relay";
+    kit.language = QStringLiteral("zh_cn");
+    kit.makePeer = [](CloudFixture &f) {
+        auto peer = std::make_unique<RelayPeer>();
+        peer->nowSeconds = [&f] { return f.clock.nowMs() / 1000; };
+        return peer;
+    };
+    kit.makeEngine = [](CloudFixture &f, WebSocketPeer &peer, const QString &url) {
+        return std::make_unique<MVASRTransferWebApiService>(
+            MVASRTransferWebApiService::Service{
+                url.isEmpty() ? peer.url(QString::fromLatin1(RelayPeer::kPath)) : url},
+            f.collaborators());
+    };
+    kit.finalMessage = RelayPeer::result(1003, "好");
+    kit.finalReports = {{true, "好", false, 1}, {true, "好", true, 3}};
+    kit.ignoredMessages = {
+        {"other status", RelayPeer::result(1001, "连接")},
+        {"no status", R"({"recognizeText":"错"})"},
+    };
+    return kit;
+}
+
 std::vector<EngineKit> kits() {
-    return {aiuiKit(), iatKit()};
+    return {aiuiKit(), iatKit(), relayKit()};
 }
 
 const QList<Report> kClosed = {{false, "", true, 4}};
