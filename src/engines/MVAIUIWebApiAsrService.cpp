@@ -8,11 +8,6 @@
 
 namespace {
 
-WebSocketAsrEngine::Collaborators &sharedCollaborators() {
-    static WebSocketAsrEngine::Collaborators collaborators = WebSocketAsrEngine::Collaborators::defaults();
-    return collaborators;
-}
-
 // Result members.
 const QString kCode = QStringLiteral("code");
 const QString kAction = QStringLiteral("action");
@@ -32,10 +27,6 @@ const QString kW = QStringLiteral("w");
 MVAIUIWebApiAsrService::Service MVAIUIWebApiAsrService::Service::fromConfig(const ServiceConfig &config) {
     return {config.value(QStringLiteral("aiui_url")), config.value(QStringLiteral("aiui_appid")),
             config.value(QStringLiteral("aiui_apikey"))};
-}
-
-void MVAIUIWebApiAsrService::setSharedCollaborators(Collaborators collaborators) {
-    sharedCollaborators() = std::move(collaborators);
 }
 
 MVAIUIWebApiAsrService *MVAIUIWebApiAsrService::sharedMVAIUIWebApiAsrService() {

@@ -23,8 +23,6 @@ public:
     static constexpr const char *kEnglishScene = "english";
 
     static MVAIUIWebApiAsrService *sharedMVAIUIWebApiAsrService();
-    // The shared instance's collaborators; set before its first use (main.cpp).
-    static void setSharedCollaborators(Collaborators collaborators);
 
     MVAIUIWebApiAsrService(Service service, Collaborators collaborators, QObject *parent = nullptr);
 

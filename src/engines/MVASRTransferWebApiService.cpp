@@ -7,11 +7,6 @@
 
 namespace {
 
-WebSocketAsrEngine::Collaborators &sharedCollaborators() {
-    static WebSocketAsrEngine::Collaborators collaborators = WebSocketAsrEngine::Collaborators::defaults();
-    return collaborators;
-}
-
 QByteArray compact(const QJsonObject &message) {
     return QJsonDocument(message).toJson(QJsonDocument::Compact);
 }
@@ -21,10 +16,6 @@ QByteArray compact(const QJsonObject &message) {
 MVASRTransferWebApiService::Service
 MVASRTransferWebApiService::Service::fromConfig(const ServiceConfig &config) {
     return {config.value(QStringLiteral("relay_url"))};
-}
-
-void MVASRTransferWebApiService::setSharedCollaborators(Collaborators collaborators) {
-    sharedCollaborators() = std::move(collaborators);
 }
 
 MVASRTransferWebApiService *MVASRTransferWebApiService::sharedMVASRTransferWebApiService() {

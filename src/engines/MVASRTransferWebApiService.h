@@ -19,8 +19,6 @@ public:
     static constexpr qint32 kFinalResult = 1003;
 
     static MVASRTransferWebApiService *sharedMVASRTransferWebApiService();
-    // The shared instance's collaborators; set before its first use (main.cpp).
-    static void setSharedCollaborators(Collaborators collaborators);
 
     MVASRTransferWebApiService(Service service, Collaborators collaborators, QObject *parent = nullptr);
 

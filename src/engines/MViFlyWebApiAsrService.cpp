@@ -10,11 +10,6 @@
 
 namespace {
 
-WebSocketAsrEngine::Collaborators &sharedCollaborators() {
-    static WebSocketAsrEngine::Collaborators collaborators = WebSocketAsrEngine::Collaborators::defaults();
-    return collaborators;
-}
-
 constexpr const char *kDefaultAccent = "mandarin";
 // Codes recognised as Hong Kong Chinese.
 constexpr const char *kHongKongCodes[] = {"zh-hk", "zh_cn_cantonese_traditional"};
@@ -27,10 +22,6 @@ const QString kEncoding = QStringLiteral("raw");
 MViFlyWebApiAsrService::Service MViFlyWebApiAsrService::Service::fromConfig(const ServiceConfig &config) {
     return {config.value(QStringLiteral("iat_url")), config.value(QStringLiteral("iat_appid")),
             config.value(QStringLiteral("iat_apikey")), config.value(QStringLiteral("iat_apisecret"))};
-}
-
-void MViFlyWebApiAsrService::setSharedCollaborators(Collaborators collaborators) {
-    sharedCollaborators() = std::move(collaborators);
 }
 
 MViFlyWebApiAsrService *MViFlyWebApiAsrService::sharedMViFlyWebApiAsrService() {

@@ -32,8 +32,6 @@ public:
     static constexpr int kVadEosMs = 60000;
 
     static MViFlyWebApiAsrService *sharedMViFlyWebApiAsrService();
-    // The shared instance's collaborators; set before its first use (main.cpp).
-    static void setSharedCollaborators(Collaborators collaborators);
 
     MViFlyWebApiAsrService(Service service, Collaborators collaborators, QObject *parent = nullptr);
 

@@ -32,6 +32,21 @@ WebSocketAsrEngine::Collaborators WebSocketAsrEngine::Collaborators::defaults() 
     return c;
 }
 
+namespace {
+WebSocketAsrEngine::Collaborators &sharedCollaboratorsStore() {
+    static WebSocketAsrEngine::Collaborators collaborators = WebSocketAsrEngine::Collaborators::defaults();
+    return collaborators;
+}
+} // namespace
+
+void WebSocketAsrEngine::setSharedCollaborators(Collaborators collaborators) {
+    sharedCollaboratorsStore() = std::move(collaborators);
+}
+
+const WebSocketAsrEngine::Collaborators &WebSocketAsrEngine::sharedCollaborators() {
+    return sharedCollaboratorsStore();
+}
+
 WebSocketAsrEngine::WebSocketAsrEngine(Collaborators collaborators, QObject *parent)
     : QObject(parent), m_collaborators(std::move(collaborators)),
       m_clock(m_collaborators.clock ? *m_collaborators.clock : Platform::clock()),

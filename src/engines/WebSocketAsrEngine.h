@@ -40,6 +40,10 @@ public:
         static Collaborators defaults();
     };
 
+    // The collaborators of the three shared instances; set before their first use (main.cpp).
+    static void setSharedCollaborators(Collaborators collaborators);
+    static const Collaborators &sharedCollaborators();
+
     // One call of the result callback.
     struct Report {
         bool success;
