@@ -64,6 +64,8 @@ public:
     Connection &last() { return *m_connections.last(); }
     // What the peer found wrong with what clients sent; empty for a well-behaved client.
     const QStringList &problems() const { return m_problems; }
+    // Told of connections, ends of audio and problems as they happen (the developer tool prints them).
+    std::function<void(const QString &event)> log;
 
 protected:
     enum class Kind { Audio, End, Invalid };
@@ -76,7 +78,11 @@ protected:
         socket.close(QWebSocketProtocol::CloseCodePolicyViolated, why);
     }
 
-    void problem(const QString &what) { m_problems.append(what); }
+    void problem(const QString &what) {
+        m_problems.append(what);
+        if (log)
+            log(QStringLiteral("problem: ") + what);
+    }
 
 private:
     void accept(QWebSocket *socket) {
@@ -84,6 +90,10 @@ private:
         connection->url = socket->requestUrl();
         connection->socket = socket;
         m_connections.append(connection);
+        if (log)
+            log(QStringLiteral("connection %1: %2")
+                    .arg(m_connections.size())
+                    .arg(connection->url.toString()));
         QObject::connect(socket, &QWebSocket::disconnected, socket, [socket, connection] {
             connection->disconnected = true;
             socket->deleteLater();
@@ -105,6 +115,9 @@ private:
                                  return;
                              case Kind::End:
                                  connection->ended = true;
+                                 if (log)
+                                     log(QStringLiteral("end of audio after %1 bytes of PCM")
+                                             .arg(connection->audio.size()));
                                  run(OnEnd, *socket);
                                  return;
                              case Kind::Invalid:
