@@ -99,6 +99,25 @@ struct CloudFixture {
     }
 };
 
+// An engine connected to its service's peer, whose clock follows the fixture's.
+template <typename Engine, typename Peer> struct PeerSession {
+    using Factory = std::function<std::unique_ptr<Engine>(CloudFixture &f, Peer &peer)>;
+
+    CloudFixture f;
+    Peer peer;
+    std::unique_ptr<Engine> engine;
+
+    explicit PeerSession(const Factory &make) {
+        peer.nowSeconds = [this] { return f.clock.nowMs() / 1000; };
+        engine = make(f, peer);
+    }
+    // Starts a session; true once it is connected or has reported.
+    bool begin(const QString &language) {
+        engine->beginAsrWithRecognitionLanguage(language, f.callback());
+        return waitUntil([&] { return engine->isConnected() || !f.reports.isEmpty(); });
+    }
+};
+
 // 16-bit samples of a ramp, so that any reordering or loss shows.
 inline QByteArray rampPcm(int samples, int start = 0) {
     QByteArray pcm(samples * 2, Qt::Uninitialized);

@@ -17,24 +17,18 @@ namespace {
 
 using Action = WebSocketPeer::Action;
 
-struct AiuiSession {
-    CloudFixture f;
-    AiuiPeer peer;
-    std::unique_ptr<MVAIUIWebApiAsrService> engine;
-
-    explicit AiuiSession(const std::function<void(WebSocketAsrEngine::Collaborators &)> &adjust = {}) {
-        peer.nowSeconds = [this] { return f.clock.nowMs() / 1000; };
-        WebSocketAsrEngine::Collaborators c = f.collaborators();
-        if (adjust)
-            adjust(c);
-        engine = std::make_unique<MVAIUIWebApiAsrService>(
-            MVAIUIWebApiAsrService::Service{peer.url(QStringLiteral("/v1/aiui")), peer.appId, peer.apiKey},
-            std::move(c));
-    }
-    bool begin(const QString &language = QStringLiteral("main")) {
-        engine->beginAsrWithRecognitionLanguage(language, f.callback());
-        return waitUntil([&] { return engine->isConnected() || !f.reports.isEmpty(); });
-    }
+struct AiuiSession : PeerSession<MVAIUIWebApiAsrService, AiuiPeer> {
+    explicit AiuiSession(const std::function<void(WebSocketAsrEngine::Collaborators &)> &adjust = {})
+        : PeerSession([adjust](CloudFixture &f, AiuiPeer &peer) {
+              WebSocketAsrEngine::Collaborators c = f.collaborators();
+              if (adjust)
+                  adjust(c);
+              return std::make_unique<MVAIUIWebApiAsrService>(
+                  MVAIUIWebApiAsrService::Service{peer.url(QStringLiteral("/v1/aiui")), peer.appId,
+                                                  peer.apiKey},
+                  std::move(c));
+          }) {}
+    bool begin(const QString &language = QStringLiteral("main")) { return PeerSession::begin(language); }
 };
 
 QJsonObject objectOf(const QByteArray &json) {

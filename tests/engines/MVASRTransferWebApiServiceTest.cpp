@@ -8,21 +8,14 @@ namespace {
 
 using Action = WebSocketPeer::Action;
 
-struct RelaySession {
-    CloudFixture f;
-    RelayPeer peer;
-    std::unique_ptr<MVASRTransferWebApiService> engine;
-
-    RelaySession() {
-        peer.nowSeconds = [this] { return f.clock.nowMs() / 1000; };
-        engine = std::make_unique<MVASRTransferWebApiService>(
-            MVASRTransferWebApiService::Service{peer.url(QString::fromLatin1(RelayPeer::kPath))},
-            f.collaborators());
-    }
-    bool begin(const QString &language = QStringLiteral("zh_cn")) {
-        engine->beginAsrWithRecognitionLanguage(language, f.callback());
-        return waitUntil([&] { return engine->isConnected() || !f.reports.isEmpty(); });
-    }
+struct RelaySession : PeerSession<MVASRTransferWebApiService, RelayPeer> {
+    RelaySession()
+        : PeerSession([](CloudFixture &f, RelayPeer &peer) {
+              return std::make_unique<MVASRTransferWebApiService>(
+                  MVASRTransferWebApiService::Service{peer.url(QString::fromLatin1(RelayPeer::kPath))},
+                  f.collaborators());
+          }) {}
+    bool begin(const QString &language = QStringLiteral("zh_cn")) { return PeerSession::begin(language); }
 };
 
 QJsonObject objectOf(const QByteArray &json) {

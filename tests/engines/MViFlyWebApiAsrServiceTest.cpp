@@ -9,21 +9,14 @@ namespace {
 
 using Action = WebSocketPeer::Action;
 
-struct IatSession {
-    CloudFixture f;
-    IatPeer peer;
-    std::unique_ptr<MViFlyWebApiAsrService> engine;
-
-    IatSession() {
-        peer.nowSeconds = [this] { return f.clock.nowMs() / 1000; };
-        engine = std::make_unique<MViFlyWebApiAsrService>(
-            MViFlyWebApiAsrService::Service{peer.url(), peer.appId, peer.apiKey, peer.apiSecret},
-            f.collaborators());
-    }
-    bool begin(const QString &language = QStringLiteral("zh_cn")) {
-        engine->beginAsrWithRecognitionLanguage(language, f.callback());
-        return waitUntil([&] { return engine->isConnected() || !f.reports.isEmpty(); });
-    }
+struct IatSession : PeerSession<MViFlyWebApiAsrService, IatPeer> {
+    IatSession()
+        : PeerSession([](CloudFixture &f, IatPeer &peer) {
+              return std::make_unique<MViFlyWebApiAsrService>(
+                  MViFlyWebApiAsrService::Service{peer.url(), peer.appId, peer.apiKey, peer.apiSecret},
+                  f.collaborators());
+          }) {}
+    bool begin(const QString &language = QStringLiteral("zh_cn")) { return PeerSession::begin(language); }
 };
 
 QJsonObject objectOf(const QByteArray &json) {

@@ -40,31 +40,26 @@ public:
     }
 
 protected:
-    bool checkHandshake(Connection &connection) override {
+    QString handshakeProblem(const Connection &connection) override {
         const QUrlQuery query(connection.url);
         const QString curtime = query.queryItemValue(QStringLiteral("curtime"), QUrl::FullyDecoded);
         const QString param = query.queryItemValue(QStringLiteral("param"), QUrl::FullyDecoded);
         const QString checksum = QString::fromLatin1(
             QCryptographicHash::hash((apiKey + curtime + param).toUtf8(), QCryptographicHash::Sha256)
                 .toHex());
-        QString why;
         if (connection.url.path() != QLatin1String("/v1/aiui"))
-            why = QStringLiteral("path");
-        else if (query.queryItemValue(QStringLiteral("appid")) != appId)
-            why = QStringLiteral("appid");
-        else if (query.queryItemValue(QStringLiteral("signtype")) != QLatin1String("sha256"))
-            why = QStringLiteral("signtype");
-        else if (qAbs(curtime.toLongLong() - nowSeconds()) > kAllowedSkewSeconds)
-            why = QStringLiteral("curtime");
-        else if (query.queryItemValue(QStringLiteral("checksum")) != checksum)
-            why = QStringLiteral("checksum");
-        else if (!checkParam(param.toLatin1()))
-            why = QStringLiteral("param");
-        if (why.isEmpty())
-            return true;
-        problem(QStringLiteral("refused the session: ") + why);
-        refuse(*connection.socket, why);
-        return false;
+            return QStringLiteral("path");
+        if (query.queryItemValue(QStringLiteral("appid")) != appId)
+            return QStringLiteral("appid");
+        if (query.queryItemValue(QStringLiteral("signtype")) != QLatin1String("sha256"))
+            return QStringLiteral("signtype");
+        if (qAbs(curtime.toLongLong() - nowSeconds()) > kAllowedSkewSeconds)
+            return QStringLiteral("curtime");
+        if (query.queryItemValue(QStringLiteral("checksum")) != checksum)
+            return QStringLiteral("checksum");
+        if (!checkParam(param.toLatin1()))
+            return QStringLiteral("param");
+        return QString();
     }
 
     Kind classify(Connection &connection, const QByteArray &message) override {

@@ -43,17 +43,11 @@ public:
     }
 
 protected:
-    bool checkHandshake(Connection &connection) override {
+    QString handshakeProblem(const Connection &connection) override {
         const QUrlQuery query(connection.url);
-        const QString date = query.queryItemValue(QStringLiteral("date"), QUrl::FullyDecoded);
-        const QString why =
-            handshakeProblem(connection.url.path(), query.queryItemValue(QStringLiteral("host")), date,
-                             query.queryItemValue(QStringLiteral("authorization")));
-        if (why.isEmpty())
-            return true;
-        problem(QStringLiteral("refused the session: ") + why);
-        refuse(*connection.socket, why);
-        return false;
+        return signatureProblem(connection.url.path(), query.queryItemValue(QStringLiteral("host")),
+                                query.queryItemValue(QStringLiteral("date"), QUrl::FullyDecoded),
+                                query.queryItemValue(QStringLiteral("authorization")));
     }
 
     Kind classify(Connection &connection, const QByteArray &message) override {
@@ -99,7 +93,7 @@ protected:
     }
 
 private:
-    QString handshakeProblem(const QString &path, const QString &queryHost, const QString &date,
+    QString signatureProblem(const QString &path, const QString &queryHost, const QString &date,
                              const QString &authorizationBase64) const {
         if (path != QLatin1String("/v2/iat"))
             return QStringLiteral("path");

@@ -27,12 +27,8 @@ public:
     }
 
 protected:
-    bool checkHandshake(Connection &connection) override {
-        if (connection.url.path() == QLatin1String(kPath))
-            return true;
-        problem(QStringLiteral("refused the session: path"));
-        refuse(*connection.socket, QStringLiteral("path"));
-        return false;
+    QString handshakeProblem(const Connection &connection) override {
+        return connection.url.path() == QLatin1String(kPath) ? QString() : QStringLiteral("path");
     }
 
     Kind classify(Connection &connection, const QByteArray &message) override {

@@ -69,8 +69,8 @@ public:
 
 protected:
     enum class Kind { Audio, End, Invalid };
-    // Checks the opening request; false refuses the session (the subclass has answered).
-    virtual bool checkHandshake(Connection &connection) = 0;
+    // What is wrong with the opening request; empty when the session may go on.
+    virtual QString handshakeProblem(const Connection &connection) = 0;
     // Classifies one binary message, appending its PCM to connection.audio.
     virtual Kind classify(Connection &connection, const QByteArray &message) = 0;
     // The service's answer to a refused session or a broken message.
@@ -125,8 +125,12 @@ private:
                                  return;
                              }
                          });
-        if (!checkHandshake(*connection))
+        const QString why = handshakeProblem(*connection);
+        if (!why.isEmpty()) {
+            problem(QStringLiteral("refused the session: ") + why);
+            refuse(*socket, why);
             return;
+        }
         run(OnOpen, *socket);
     }
 
