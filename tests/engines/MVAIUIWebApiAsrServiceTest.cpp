@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <thread>
 
 namespace {
 
@@ -236,4 +237,29 @@ TEST(MVAIUIWebApiAsrService, BluetoothChunksStreamUntilTheLastPacket) {
     EXPECT_EQ(s.f.delivered, QStringLiteral("好"));
     EXPECT_EQ(s.peer.last().audio, rampPcm(512));
     EXPECT_TRUE(s.peer.problems().isEmpty()) << s.peer.problems().join(", ").toStdString();
+}
+
+TEST(MVAIUIWebApiAsrService, BuffersFromTheCaptureThreadReachTheSocketInOrder) {
+    AiuiSession s;
+    s.peer.script(WebSocketPeer::OnEnd, {Action::text(AiuiPeer::result("rpl", {"好"}, true))});
+    ASSERT_TRUE(s.begin());
+    const QByteArray speech = rampPcm(50 * 640);
+    std::thread capture([&] {
+        s.f.speak(speech);
+        FakeAudioInput(s.f.input).completeStop(); // the input's end, on its own thread too
+    });
+    ASSERT_TRUE(s.f.waitForReports(3));
+    capture.join();
+    EXPECT_EQ(s.peer.last().audio, speech);
+    EXPECT_EQ(s.peer.last().audioMessages, 50);
+    EXPECT_FALSE(s.f.reportsOffMainThread);
+}
+
+TEST(MVAIUIWebApiAsrService, DefaultInputThatFailsEndsTheSession) {
+    AiuiSession s;
+    ASSERT_TRUE(s.begin());
+    std::thread([&] { FakeAudioInput(s.f.input).fail(QStringLiteral("no audio input")); }).join();
+    ASSERT_TRUE(s.f.waitForReports(1));
+    EXPECT_EQ(s.f.reports, QList<Report>({{false, WebSocketAsrEngine::failureText(), true, 4}}));
+    EXPECT_TRUE(waitUntil([&] { return s.peer.last().disconnected; }));
 }
