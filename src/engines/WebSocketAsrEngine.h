@@ -66,7 +66,7 @@ public:
         StatusDone = 3,      // last frame sent or session over: chunks are dropped
     };
 
-    // The service's own time-out for opening the connection.
+    // Opening the connection may take this long (the request's time-out).
     static constexpr qint64 kConnectTimeoutMs = 60'000;
     // After the end of the audio the service has this long to finish before the engine closes.
     static constexpr qint64 kFinalResultTimeoutMs = 15'000;
