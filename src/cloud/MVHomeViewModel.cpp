@@ -8,8 +8,10 @@
 #include "cloud/MVCustomInstructionScene.h"
 #include "cloud/MVDeleteCommandScene.h"
 #include "cloud/MVGetDeployScene.h"
+#include "cloud/MVHttpRequestManager.h"
 #include "cloud/MVVoiceCommandListItem.h"
 #include "cloud/SceneAnswerReader.h"
+#include "platform/Platform.h"
 #include "platform/time/Clock.h"
 
 #include <QJsonArray>
@@ -27,6 +29,24 @@ void logFailure(bool success, const QString &error) {
 }
 
 } // namespace
+
+MVHomeViewModel *MVHomeViewModel::sharedMVHomeViewModel() {
+    static MVHomeViewModel *shared = [] {
+        MVHttpRequestManager *http = MVHttpRequestManager::sharedMVHttpRequestManager();
+        return new MVHomeViewModel(
+            [http](const MVNetSceneInterface &scene, SceneCallback callback) {
+                http->httpRequestWithScene(scene, std::move(callback));
+            },
+            [http](const QMap<QString, QString> &parameters, SceneCallback callback) {
+                http->httpSendFeedbackWithParameters(
+                    parameters,
+                    [callback](const QJsonValue &answer) { callback(true, SceneResult::value(answer)); },
+                    [callback](const QString &error) { callback(false, SceneResult::error(error, -1)); });
+            },
+            KPWSqliteOperation::shareOperation(), &DeviceIdentity::current, &Platform::clock());
+    }();
+    return shared;
+}
 
 MVHomeViewModel::MVHomeViewModel(SceneRunner runner, FeedbackUploader feedback, KPWSqliteOperation *database,
                                  DeviceIdentity::Source identity, const Clock *clock)

@@ -3,8 +3,10 @@
 #include "app/MVUserInfoData.h"
 #include "app/ServiceConfig.h"
 #include "cloud/MVStatisticalEventModel.h"
+#include "cloud/SceneRequestExecutor.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHttpMultiPart>
 #include <QJsonArray>
@@ -14,7 +16,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QRandomGenerator>
 #include <QUrl>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcHttpRequest, "tarvo.cloud")
 
@@ -22,12 +27,66 @@ namespace {
 constexpr int kSessionTimeoutMs = 15'000;
 // The platform default of a fresh session.
 constexpr int kFeedbackTimeoutMs = 60'000;
+
+namespace Translate {
+const QString kPath = QStringLiteral("/api/trans/vip/translate");
+// The salt is a number from kSaltLow to kSaltLow + kSaltRange - 1.
+constexpr quint32 kSaltLow = 500;
+constexpr quint32 kSaltRange = 501;
+} // namespace Translate
+
+// Each value encoded on its own, so that "&", "=", "+" and "%" inside the text stay text.
+QByteArray formEncoded(const QList<std::pair<const char *, QString>> &fields) {
+    QByteArray body;
+    for (const auto &[name, value] : fields) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QByteArray(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return body;
+}
+
+// The translation in a service answer, "Error: <code>" for a service error, nothing when the
+// answer holds neither.
+std::optional<QString> translationFromAnswer(const QByteArray &body) {
+    const QJsonObject answer = QJsonDocument::fromJson(body).object();
+    const QJsonValue results = answer.value(QStringLiteral("trans_result"));
+    if (results.isArray()) {
+        QStringList lines;
+        for (const QJsonValue &result : results.toArray()) {
+            const QJsonValue dst = result.toObject().value(QStringLiteral("dst"));
+            if (dst.isString())
+                lines.append(dst.toString());
+        }
+        return lines.join(QLatin1Char('\n'));
+    }
+    const QJsonValue code = answer.value(QStringLiteral("error_code"));
+    if (code.isString())
+        return QStringLiteral("Error: %1").arg(code.toString());
+    if (code.isDouble())
+        return QStringLiteral("Error: %1").arg(code.toInteger());
+    return std::nullopt;
+}
+
+QString replyError(QNetworkReply *reply) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status > 0 ? QStringLiteral("HTTP %1 %2").arg(status).arg(reply->errorString())
+                      : reply->errorString();
+}
 } // namespace
 
 MVHttpRequestManager *MVHttpRequestManager::sharedMVHttpRequestManager() {
-    static MVHttpRequestManager *manager = new MVHttpRequestManager(
-        ServiceConfig::shared().apiServer(),
-        [] { return MVUserInfoData::sharedMVUserInfoData()->logFilepath(); }, QCoreApplication::instance());
+    static MVHttpRequestManager *manager = [] {
+        const ServiceConfig &config = ServiceConfig::shared();
+        auto *created = new MVHttpRequestManager(
+            config.apiServer(), [] { return MVUserInfoData::sharedMVUserInfoData()->logFilepath(); },
+            QCoreApplication::instance());
+        created->setSemanticServer(config.semanticServer());
+        created->setTranslateService({config.value(QStringLiteral("translate_url")),
+                                      config.value(QStringLiteral("translate_appid")),
+                                      config.value(QStringLiteral("translate_secret"))});
+        return created;
+    }();
     return manager;
 }
 
@@ -43,6 +102,15 @@ QNetworkAccessManager *MVHttpRequestManager::urlSessionManager() {
         m_urlSessionManager->setTransferTimeout(kSessionTimeoutMs);
     }
     return m_urlSessionManager;
+}
+
+void MVHttpRequestManager::httpRequestWithScene(const MVNetSceneInterface &scene, SceneCallback callback) {
+    if (!m_sceneExecutor) {
+        m_sceneExecutor = new SceneRequestExecutor(
+            urlSessionManager(), [this] { return isReachable(); },
+            SceneServers{m_apiServer, m_semanticServer}, this);
+    }
+    m_sceneExecutor->httpRequestWithScene(scene, std::move(callback));
 }
 
 void MVHttpRequestManager::networkReachabilityManager() {
@@ -145,6 +213,67 @@ void MVHttpRequestManager::httpSendFeedbackWithParameters(const QMap<QString, QS
                 }
                 if (success)
                     success(answer);
+            });
+}
+
+void MVHttpRequestManager::httpBaiduTranslateRequestWithQ(const QString &q, const QString &from,
+                                                          const QString &to, TranslateSuccessCallback success,
+                                                          FailureCallback failure) {
+    QUrl url(m_translateService.url);
+    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [failure = std::move(failure), address = m_translateService.url] {
+                qCWarning(lcHttpRequest) << "no translation: the service address" << address << "is unusable";
+                if (failure)
+                    failure(QStringLiteral("no translation service address"));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (url.path().isEmpty() || url.path() == QLatin1String("/"))
+        url.setPath(Translate::kPath);
+
+    const QString salt =
+        QString::number(Translate::kSaltLow + QRandomGenerator::global()->generate() % Translate::kSaltRange);
+    const QString &appid = m_translateService.appid;
+    const QByteArray sign = QCryptographicHash::hash((appid + q + salt + m_translateService.secret).toUtf8(),
+                                                     QCryptographicHash::Md5)
+                                .toHex();
+    const QByteArray body = formEncoded({{"q", q},
+                                         {"from", from},
+                                         {"to", to},
+                                         {"appid", appid},
+                                         {"salt", salt},
+                                         {"sign", QString::fromLatin1(sign)}});
+
+    // A session of its own for each request.
+    auto *session = new QNetworkAccessManager(this);
+    session->setTransferTimeout(m_translateService.timeoutMs);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = session->post(request, body);
+    connect(reply, &QNetworkReply::finished, this,
+            [reply, session, success = std::move(success), failure = std::move(failure)] {
+                reply->deleteLater();
+                session->deleteLater();
+                if (reply->error() != QNetworkReply::NoError) {
+                    const QString message = replyError(reply);
+                    qCWarning(lcHttpRequest) << "translation failed:" << message;
+                    if (failure)
+                        failure(message);
+                    return;
+                }
+                const std::optional<QString> result = translationFromAnswer(reply->readAll());
+                if (!result) {
+                    qCWarning(lcHttpRequest) << "translation failed: the answer holds no translation";
+                    if (failure)
+                        failure(QStringLiteral("the translation service answered without a translation"));
+                    return;
+                }
+                if (success)
+                    success(*result);
             });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cloud/SceneResult.h"
+
 #include <QJsonValue>
 #include <QMap>
 #include <QNetworkInformation>
@@ -7,8 +9,10 @@
 #include <QString>
 #include <functional>
 
+class MVNetSceneInterface;
 class MVStatisticalEventModel;
 class QNetworkAccessManager;
+class SceneRequestExecutor;
 
 // The one place where the application's own HTTP traffic starts: the session of the server
 // scenes, the reachability monitor, the feedback upload and the usage-event hand-off.
@@ -20,6 +24,17 @@ public:
     using SuccessCallback = std::function<void(const QJsonValue &answer)>;
     using FailureCallback = std::function<void(const QString &error)>;
     using LogFilepathProvider = std::function<QString()>;
+    using TranslateSuccessCallback = std::function<void(const QString &result)>;
+
+    // The account of the Baidu general translation API.
+    struct TranslateService {
+        // The endpoint; an address without a path gets the API's standard one.
+        QString url;
+        QString appid;
+        QString secret;
+        // Without an answer for this long the request fails.
+        int timeoutMs = 15'000;
+    };
 
     // The application's instance, on the configured API server, created on first use.
     static MVHttpRequestManager *sharedMVHttpRequestManager();
@@ -29,9 +44,17 @@ public:
     ~MVHttpRequestManager() override;
 
     QString apiServer() const { return m_apiServer; }
+    // Base address of the semantic-analysis service, set before the first scene; the shared
+    // instance takes it from the service configuration.
+    QString semanticServer() const { return m_semanticServer; }
+    void setSemanticServer(QString server) { m_semanticServer = std::move(server); }
 
     // The session of the server scenes, created on first use and kept.
     QNetworkAccessManager *urlSessionManager();
+
+    // Sends a server scene on the scenes' session, gated by reachability; the callback runs
+    // exactly once, on the main thread.
+    void httpRequestWithScene(const MVNetSceneInterface &scene, SceneCallback callback);
 
     // Starts watching reachability; a missing or unknown monitor counts as reachable.
     void networkReachabilityManager();
@@ -46,6 +69,17 @@ public:
     void httpSendFeedbackWithParameters(const QMap<QString, QString> &parameters, SuccessCallback success,
                                         FailureCallback failure);
 
+    // Unset until set: the shared instance takes it from the service configuration.
+    const TranslateService &translateService() const { return m_translateService; }
+    void setTranslateService(TranslateService service) { m_translateService = std::move(service); }
+
+    // Form POST of the text to the translation API, signed with the account. success receives
+    // the translation (the "dst" texts joined by "\n") or, for a service error, "Error: <code>";
+    // failure a transport error, an HTTP error status or an answer that holds neither. Exactly
+    // one of them is called, on the main thread, and never before this returns.
+    void httpBaiduTranslateRequestWithQ(const QString &q, const QString &from, const QString &to,
+                                        TranslateSuccessCallback success, FailureCallback failure);
+
     // Usage events are not transmitted: each is written as one JSON line to the diagnostic
     // output, and so into the launch's log file. Neither callback is called.
     void sendPostRequestWithStatisticalModel(const MVStatisticalEventModel &event, SuccessCallback success,
@@ -56,7 +90,10 @@ public:
 
 private:
     QString m_apiServer;
+    QString m_semanticServer;
+    SceneRequestExecutor *m_sceneExecutor = nullptr;
     LogFilepathProvider m_logFilepath;
+    TranslateService m_translateService;
     QNetworkAccessManager *m_urlSessionManager = nullptr;
     NetworkStatusCallback m_networkStatusCallback;
     bool m_monitoring = false;

@@ -196,6 +196,22 @@
         <translation>يرجى التحقق من الشبكة</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>الترجمة</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>قراءة بصوت عالٍ</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>فشل الفتح</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>فشل التعرف</translation>
     </message>

@@ -196,6 +196,22 @@
         <translation>Bitte überprüfen Sie Ihre Netzwerkverbindung</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Öffnen fehlgeschlagen</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>Erkennung fehlgeschlagen</translation>
     </message>

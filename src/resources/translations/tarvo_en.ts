@@ -196,6 +196,22 @@
         <translation>Please check your network connection</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Read aloud</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Failed to open</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>Recognition failed</translation>
     </message>

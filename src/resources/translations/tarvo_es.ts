@@ -196,6 +196,22 @@
         <translation>Compruebe la conexión de red</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Leer en voz alta</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>No se pudo abrir</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>Error de reconocimiento</translation>
     </message>

@@ -196,6 +196,22 @@
         <translation>لطفاً شبکه را بررسی کنید</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>کپی</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>ترجمه</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>خواندن با صدای بلند</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>باز کردن ناموفق بود</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>تشخیص ناموفق بود</translation>
     </message>

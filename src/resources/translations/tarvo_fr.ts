@@ -196,6 +196,22 @@
         <translation>Veuillez vérifier votre connexion réseau</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Lire à voix haute</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Échec de l’ouverture</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>Échec de la reconnaissance</translation>
     </message>

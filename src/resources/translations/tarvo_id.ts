@@ -196,6 +196,22 @@
         <translation>Silakan periksa jaringan Anda</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Terjemahan</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Bacakan</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Gagal membuka</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>Pengenalan gagal</translation>
     </message>

@@ -196,6 +196,22 @@
         <translation>Controlla la connessione di rete</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Leggi ad alta voce</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Apertura non riuscita</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>Riconoscimento non riuscito</translation>
     </message>

@@ -196,6 +196,22 @@
         <translation>ネットワークを確認してください</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>訳文</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>読み上げ</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>開けませんでした</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>認識に失敗しました</translation>
     </message>

@@ -196,6 +196,22 @@
         <translation>네트워크를 확인하세요</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>번역문</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>읽어 주기</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>열기 실패</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>인식 실패</translation>
     </message>

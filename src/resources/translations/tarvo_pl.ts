@@ -196,6 +196,22 @@
         <translation>Sprawdź połączenie sieciowe</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Tłumaczenie</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Czytaj na głos</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Nie udało się otworzyć</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>Rozpoznawanie nie powiodło się</translation>
     </message>

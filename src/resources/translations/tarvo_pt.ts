@@ -196,6 +196,22 @@
         <translation>Verifique a conexão de rede</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Tradução</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Ler em voz alta</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Falha ao abrir</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>Falha no reconhecimento</translation>
     </message>

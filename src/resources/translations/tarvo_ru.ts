@@ -196,6 +196,22 @@
         <translation>Проверьте подключение к сети</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Озвучить</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Не удалось открыть</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>Ошибка распознавания</translation>
     </message>

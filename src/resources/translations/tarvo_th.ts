@@ -196,6 +196,22 @@
         <translation>โปรดตรวจสอบเครือข่าย</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>คัดลอก</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>คำแปล</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>อ่านออกเสียง</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>เปิดไม่สำเร็จ</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>การจดจำล้มเหลว</translation>
     </message>

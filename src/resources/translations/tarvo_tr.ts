@@ -196,6 +196,22 @@
         <translation>Lütfen ağ bağlantınızı kontrol edin</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Çeviri</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Sesli oku</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Açılamadı</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>Tanıma başarısız</translation>
     </message>

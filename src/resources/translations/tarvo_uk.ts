@@ -196,6 +196,22 @@
         <translation>Перевірте підключення до мережі</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Переклад</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Озвучити</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Не вдалося відкрити</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>Помилка розпізнавання</translation>
     </message>

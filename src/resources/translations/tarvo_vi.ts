@@ -196,6 +196,22 @@
         <translation>Vui lòng kiểm tra kết nối mạng</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>Bản dịch</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>Đọc to</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>Mở không thành công</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>Nhận dạng thất bại</translation>
     </message>

@@ -196,6 +196,22 @@
         <translation>请检查网络</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>译文</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>播报</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>打开失败</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>识别失败</translation>
     </message>

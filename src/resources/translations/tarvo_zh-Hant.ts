@@ -196,6 +196,22 @@
         <translation>請檢查網路</translation>
     </message>
     <message>
+        <source>复制</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>譯文</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>播報</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>開啟失敗</translation>
+    </message>
+    <message>
         <source>识别失败</source>
         <translation>辨識失敗</translation>
     </message>

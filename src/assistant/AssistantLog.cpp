@@ -1,0 +1,3 @@
+#include "assistant/AssistantLog.h"
+
+Q_LOGGING_CATEGORY(lcAssistant, "tarvo.assistant")

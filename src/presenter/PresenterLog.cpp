@@ -1,0 +1,3 @@
+#include "presenter/PresenterLog.h"
+
+Q_LOGGING_CATEGORY(lcPresenter, "tarvo.presenter")

@@ -1,0 +1,211 @@
+#include "session/MVSpeechViewShow.h"
+
+#include "assistant/MVWebViewWindowController.h"
+#include "platform/Platform.h"
+#include "session/SpeechViewImages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMetaObject>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+// Which image a key or prompt type (or a Bluetooth event) shows; the command key's image
+// depends on the mouse model, so its row names none.
+struct ImageRow {
+    std::initializer_list<qint64> types;
+    std::initializer_list<qint64> bleEvents;
+    const char *image;
+};
+const ImageRow kImageRows[] = {
+    {{33, 30, 81}, {21, 51}, "SpeechLeft"},
+    {{35}, {23}, nullptr},
+    {{37, 31}, {25}, "SpeechLeft2"},
+};
+
+constexpr int kWindowWidth = 190;
+constexpr int kWindowHeight = 40;
+constexpr int kRightInset = 200;
+constexpr int kBottomInset = 80;
+constexpr qint64 kFirstLevelStep = 51;
+} // namespace
+
+MVSpeechViewShow *MVSpeechViewShow::sharedMVSpeechViewShow() {
+    static MVSpeechViewShow *shared = [] {
+        MVSpeechViewShow *indicator = nullptr;
+        const auto create = [&indicator] {
+            indicator = new MVSpeechViewShow(Platform::scheduler(), [] {
+                return MVWebViewWindowController::sharedMVWebViewWindowController()->isGPTModelDevice();
+            });
+        };
+        // Widgets exist only on the main thread; start-up creates the indicator there first.
+        QCoreApplication *app = QCoreApplication::instance();
+        if (QThread::currentThread() == app->thread())
+            create();
+        else
+            QMetaObject::invokeMethod(app, create, Qt::BlockingQueuedConnection);
+        return indicator;
+    }();
+    return shared;
+}
+
+MVSpeechViewShow::MVSpeechViewShow(Scheduler &scheduler, std::function<bool()> isGPTModelDevice,
+                                   QObject *parent)
+    : QObject(parent), m_scheduler(scheduler), m_isGPTModelDevice(std::move(isGPTModelDevice)),
+      m_speechWindow(new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                              Qt::WindowDoesNotAcceptFocus)),
+      m_tipImageView(new QLabel(m_speechWindow)), m_volumeView(new QLabel(m_speechWindow)),
+      m_tipTextView(new QLabel(m_speechWindow)) {
+    // Never takes the keyboard focus: the recognised text is pasted into the focused application.
+    m_speechWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_speechWindow->setObjectName(QStringLiteral("speechWindow"));
+    m_speechWindow->setFixedSize(kWindowWidth, kWindowHeight);
+    QPalette palette = m_speechWindow->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_speechWindow->setPalette(palette);
+    m_speechWindow->setAutoFillBackground(true);
+
+    m_tipImageView->setGeometry(0, 0, 40, 40);
+    m_tipTextView->setGeometry(55, 9, 150, 18);
+    m_volumeView->setGeometry(40, 0, 12, 40);
+    QFont font = m_tipTextView->font();
+    font.setPixelSize(16);
+    m_tipTextView->setFont(font);
+    m_tipTextView->setStyleSheet(QStringLiteral("color: rgb(10, 10, 10); background: transparent;"));
+    setImage(QStringLiteral("SpeechLeft"));
+    m_levelImageName = levelImageNameFor(0);
+    m_volumeView->setPixmap(SpeechViewImages::image(m_levelImageName));
+}
+
+MVSpeechViewShow::~MVSpeechViewShow() {
+    cancelDismiss();
+    delete m_speechWindow;
+}
+
+QString MVSpeechViewShow::imageNameFor(qint64 type, qint64 bleEvent) const {
+    for (const ImageRow &row : kImageRows) {
+        if (std::find(row.types.begin(), row.types.end(), type) == row.types.end() &&
+            std::find(row.bleEvents.begin(), row.bleEvents.end(), bleEvent) == row.bleEvents.end())
+            continue;
+        if (row.image)
+            return QString::fromLatin1(row.image);
+        const bool assistantModel = m_isGPTModelDevice && m_isGPTModelDevice();
+        return assistantModel ? QStringLiteral("SpeechLeft") : QStringLiteral("SpeechLeft1");
+    }
+    return {};
+}
+
+QString MVSpeechViewShow::levelImageNameFor(qint64 level) {
+    if (level < kFirstLevelStep)
+        return QStringLiteral("level_0");
+    // 16-bit samples cannot go above 87; clamp anything else to the full bar.
+    return QStringLiteral("level_%1").arg(std::min<qint64>(level / 10, 8));
+}
+
+void MVSpeechViewShow::showSpeechView(const QString &text, qint64 type, qint64 bleEvent) {
+    m_isShow = true;
+    onMainThread([this, text, type, bleEvent] {
+        m_isShow = true;
+        cancelDismiss();
+        if (const QString image = imageNameFor(type, bleEvent); !image.isEmpty())
+            setImage(image);
+        m_tipTextView->setText(text);
+        placeWindow();
+        m_speechWindow->show();
+        m_speechWindow->raise();
+    });
+}
+
+void MVSpeechViewShow::changePromptImgByType(qint64 type) {
+    onMainThread([this, type] {
+        if (const QString image = imageNameFor(type, -1); !image.isEmpty())
+            setImage(image);
+    });
+}
+
+void MVSpeechViewShow::changeVolumeLevel(qint64 level) {
+    onMainThread([this, level] {
+        const QString name = levelImageNameFor(level);
+        if (name == m_levelImageName)
+            return;
+        m_levelImageName = name;
+        m_volumeView->setPixmap(SpeechViewImages::image(name));
+    });
+}
+
+void MVSpeechViewShow::dismissWithFinishString(const QString &text) {
+    dismissWithFinishString(text, kDefaultFinishDelayMs / 1000.0);
+}
+
+void MVSpeechViewShow::dismissWithFinishString(const QString &text, double delaySeconds) {
+    onMainThread([this, text, delaySeconds] {
+        if (text.isEmpty()) {
+            dismiss();
+            return;
+        }
+        m_tipTextView->setText(text);
+        scheduleDismiss(delaySeconds);
+    });
+}
+
+void MVSpeechViewShow::dismissSpeechView() {
+    onMainThread([this] { dismiss(); });
+}
+
+void MVSpeechViewShow::dismissSpeechView(double delaySeconds) {
+    onMainThread([this, delaySeconds] { scheduleDismiss(delaySeconds); });
+}
+
+void MVSpeechViewShow::dismiss() {
+    onMainThread([this] {
+        m_isShow = false;
+        cancelDismiss();
+        m_speechWindow->hide();
+    });
+}
+
+QString MVSpeechViewShow::text() const {
+    return m_tipTextView->text();
+}
+
+void MVSpeechViewShow::onMainThread(std::function<void()> fn) {
+    if (QThread::currentThread() == thread()) {
+        fn();
+        return;
+    }
+    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+}
+
+void MVSpeechViewShow::setImage(const QString &name) {
+    m_imageName = name;
+    m_tipImageView->setPixmap(SpeechViewImages::image(name));
+}
+
+void MVSpeechViewShow::scheduleDismiss(double delaySeconds) {
+    cancelDismiss();
+    const qint64 delayMs = qint64(std::llround(std::max(0.0, delaySeconds) * 1000.0));
+    m_timer = m_scheduler.schedule(delayMs, [this] {
+        m_timer = 0;
+        dismiss();
+    });
+}
+
+void MVSpeechViewShow::cancelDismiss() {
+    if (m_timer)
+        m_scheduler.cancel(std::exchange(m_timer, 0));
+}
+
+void MVSpeechViewShow::placeWindow() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = screen->geometry();
+    // Bottom right corner, measured from the bottom of the screen.
+    m_speechWindow->move(frame.x() + frame.width() - kRightInset,
+                         frame.y() + frame.height() - kBottomInset - kWindowHeight);
+}
