@@ -1,15 +1,10 @@
 #include "engines/MVSystemAsrService.h"
 
-#include "app/MVMouseInfoItem.h"
-#include "app/MVUserInfoData.h"
+#include "engines/EngineThreads.h"
 #include "engines/PocketSphinxRecognizer.h"
 #include "engines/SpeechModelLocator.h"
-#include "platform/audio/QtAudioInput.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QThreadPool>
-#include <mutex>
 
 namespace {
 Q_LOGGING_CATEGORY(lcEngines, "tarvo.engines")
@@ -25,15 +20,10 @@ MVSystemAsrService::Collaborators &sharedCollaborators() {
 
 MVSystemAsrService::Collaborators MVSystemAsrService::defaultCollaborators() {
     Collaborators c;
+    static_cast<AsrAudioSources &>(c) = AsrAudioSources::defaults();
     c.recognizerFactory = [](const QString &locale) {
         return PocketSphinxRecognizer::create(locale, SpeechModelLocator().modelFor(locale));
     };
-    c.audioInputFactory = [] { return std::make_unique<QtAudioInput>(); };
-    c.deviceType = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->devieType(); };
-    c.bluetoothName = [] { return QString(); };
-    c.installReceiverPcm = [](PcmCallBack) { qCWarning(lcEngines) << "no receiver PCM supply is wired"; };
-    c.installBluetoothPcm = [](PcmCallBack) { qCWarning(lcEngines) << "no Bluetooth PCM supply is wired"; };
-    c.receiverLevel = [](const QByteArray &) {};
     return c;
 }
 
@@ -56,26 +46,13 @@ MVSystemAsrService::~MVSystemAsrService() {
     m_audioInput.reset();
 }
 
-void MVSystemAsrService::onMainThread(const std::weak_ptr<int> &alive, std::function<void()> fn) {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(
-        app,
-        [alive, fn = std::move(fn)] {
-            if (alive.lock())
-                fn();
-        },
-        Qt::QueuedConnection);
-}
-
 std::shared_ptr<SpeechRecognizer> MVSystemAsrService::recognizerFor(const QString &localeIdentifier) {
     auto it = m_recognizers.find(localeIdentifier);
     if (it != m_recognizers.end())
         return it.value();
     std::shared_ptr<SpeechRecognizer> recognizer = m_collaborators.recognizerFactory(localeIdentifier);
     recognizer->setAvailabilityHandler([this, alive = weakSelf(), localeIdentifier](bool available) {
-        onMainThread(
+        EngineThreads::onMainThread(
             alive, [this, localeIdentifier, available] { handleAvailability(localeIdentifier, available); });
     });
     m_recognizers.insert(localeIdentifier, recognizer);
@@ -108,15 +85,15 @@ void MVSystemAsrService::beginAsrWithRecognitionLanguage(const QString &language
     }
     m_recognitionTask = m_speechRecognizer->recognitionTask(
         [this, alive = weakSelf(), session](const SpeechRecognizer::Result &result) {
-            onMainThread(alive, [this, session, result] { handleResult(session, result); });
+            EngineThreads::onMainThread(alive, [this, session, result] { handleResult(session, result); });
         });
 
     if (byBluetooth()) {
-        if (m_collaborators.bluetoothName().contains(QStringLiteral("Kestro-")))
+        if (m_collaborators.bluetoothMouseUsesDefaultInput())
             readAudioStreamFromMicphoneWith();
         else
             readPcmDataFromBLE();
-    } else if (m_collaborators.deviceType() == kReceiverWithAudio) {
+    } else if (m_collaborators.receiverCarriesAudio()) {
         fromRowdata();
     } else {
         readAudioStreamFromMicphoneWith();
@@ -135,11 +112,9 @@ void MVSystemAsrService::endAsr() {
 }
 
 void MVSystemAsrService::fromRowdata() {
-    m_collaborators.installReceiverPcm([this, alive = weakSelf()](const QByteArray &pcm, bool) {
-        if (!alive.lock())
-            return;
-        appendLinkPcm(pcm);
-        m_collaborators.receiverLevel(pcm);
+    m_collaborators.fromRowdata([this, alive = weakSelf()](const QByteArray &pcm, bool) {
+        if (alive.lock())
+            appendLinkPcm(pcm);
     });
 }
 
@@ -172,7 +147,7 @@ void MVSystemAsrService::readAudioStreamFromMicphoneWith() {
             t->endAudio();
     };
     handlers.failed = [this, alive = weakSelf(), session](const QString &reason) {
-        onMainThread(alive, [this, session, reason] {
+        EngineThreads::onMainThread(alive, [this, session, reason] {
             if (session != m_session || !m_recognitionTask)
                 return;
             qCWarning(lcEngines) << "the default audio input did not start:" << reason;
@@ -225,7 +200,7 @@ void MVSystemAsrService::report(bool success, const QString &text, bool isLast, 
 }
 
 void MVSystemAsrService::reportLater(quint64 session, bool success, bool isLast, qint64 resultType) {
-    onMainThread(weakSelf(), [this, session, success, isLast, resultType] {
+    EngineThreads::onMainThread(weakSelf(), [this, session, success, isLast, resultType] {
         if (session == m_session)
             report(success, QString(), isLast, resultType);
     });
@@ -240,8 +215,5 @@ void MVSystemAsrService::endSession() {
 }
 
 void MVSystemAsrService::releaseAudioInput() {
-    if (!m_audioInput)
-        return;
-    // Closing the sound server's stream waits on the server; not on the main thread.
-    QThreadPool::globalInstance()->start([input = m_audioInput.release()] { delete input; });
+    EngineThreads::releaseOffMainThread(std::move(m_audioInput));
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engines/AsrAudioSources.h"
 #include "engines/AsrEngine.h"
-#include "engines/PcmSupply.h"
 #include "engines/SpeechRecognizer.h"
-#include "platform/audio/AudioInput.h"
 
 #include <QHash>
 #include <memory>
@@ -19,18 +18,11 @@ public:
 
     // What the engine needs from the rest of the application, as closures so that a test
     // passes exactly what it needs.
-    struct Collaborators {
+    struct Collaborators : AsrAudioSources {
         RecognizerFactory recognizerFactory;
-        std::function<std::unique_ptr<AudioInput>()> audioInputFactory; // the default input
-        std::function<qint64()> deviceType;                             // devieType of the mouse record
-        std::function<QString()> bluetoothName;                         // BLEName of the Bluetooth link
-        PcmCallBackInstaller installReceiverPcm;                        // setPcmCallBack of the receiver
-        PcmCallBackInstaller installBluetoothPcm;                       // blePcmAudioCallBack of BLETool
-        std::function<void(const QByteArray &pcm)> receiverLevel;       // isQuite of MVAudioObjectManager
     };
 
-    // The receiver kind whose audio travels inside the receiver's reports.
-    static constexpr qint64 kReceiverWithAudio = 6;
+    static constexpr qint64 kReceiverWithAudio = AsrAudioSources::kReceiverWithAudio;
 
     static MVSystemAsrService *sharedMVSystemAsrService();
     // The shared instance's collaborators; set before its first use (main.cpp), else defaults
@@ -68,9 +60,6 @@ private:
     void reportLater(quint64 session, bool success, bool isLast, qint64 resultType);
     void endSession();
     void releaseAudioInput();
-    // Runs fn on the main thread later, unless the engine has gone by then. Callable from any
-    // thread: alive is taken on the main thread when the handler is made.
-    static void onMainThread(const std::weak_ptr<int> &alive, std::function<void()> fn);
     std::weak_ptr<int> weakSelf() const { return m_alive; }
 
     Collaborators m_collaborators;

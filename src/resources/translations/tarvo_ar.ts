@@ -212,6 +212,10 @@
         <translation>فشل الفتح</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>فشل التعرف</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>تم التبديل إلى وضع الكتابة</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>جارٍ المعالجة...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>فشل التعرف</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,10 @@
         <translation>Öffnen fehlgeschlagen</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>Erkennung fehlgeschlagen</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>Zum Tippmodus gewechselt</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>Wird verarbeitet...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>Erkennung fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,10 @@
         <translation>Failed to open</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>Recognition failed</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>Switched to typing mode</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>Processing...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>Recognition failed</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,10 @@
         <translation>No se pudo abrir</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>Error de reconocimiento</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>Modo escritura activado</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>Procesando...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>Error de reconocimiento</translation>
     </message>
 </context>
 </TS>

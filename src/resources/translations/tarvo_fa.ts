@@ -212,6 +212,10 @@
         <translation>باز کردن ناموفق بود</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>تشخیص ناموفق بود</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>به حالت تایپ رفت</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>در حال پردازش...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>تشخیص ناموفق بود</translation>
     </message>
 </context>
 </TS>

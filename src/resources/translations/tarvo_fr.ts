@@ -212,6 +212,10 @@
         <translation>Échec de l’ouverture</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>Échec de la reconnaissance</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>Mode saisie activé</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>Traitement...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>Échec de la reconnaissance</translation>
     </message>
 </context>
 </TS>

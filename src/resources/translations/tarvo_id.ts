@@ -212,6 +212,10 @@
         <translation>Gagal membuka</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>Pengenalan gagal</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>Beralih ke mode mengetik</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>Memproses...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>Pengenalan gagal</translation>
     </message>
 </context>
 </TS>

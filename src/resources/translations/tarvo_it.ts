@@ -212,6 +212,10 @@
         <translation>Apertura non riuscita</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>Riconoscimento non riuscito</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>Passato alla modalità digitazione</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>Elaborazione...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>Riconoscimento non riuscito</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,10 @@
         <translation>開けませんでした</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>認識に失敗しました</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>入力モードに切り替えました</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>処理中...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>認識に失敗しました</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,10 @@
         <translation>열기 실패</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>인식 실패</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>입력 모드로 전환</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>처리 중...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>인식 실패</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,10 @@
         <translation>Nie udało się otworzyć</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>Rozpoznawanie nie powiodło się</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>Przełączono na tryb pisania</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>Przetwarzanie...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>Rozpoznawanie nie powiodło się</translation>
     </message>
 </context>
 </TS>

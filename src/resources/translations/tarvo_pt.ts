@@ -212,6 +212,10 @@
         <translation>Falha ao abrir</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>Falha no reconhecimento</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>Modo de digitação ativado</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>Processando...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>Falha no reconhecimento</translation>
     </message>
 </context>
 </TS>

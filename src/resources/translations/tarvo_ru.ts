@@ -212,6 +212,10 @@
         <translation>Не удалось открыть</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>Ошибка распознавания</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>Режим набора текста</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>Обработка...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>Ошибка распознавания</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,10 @@
         <translation>เปิดไม่สำเร็จ</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>การจดจำล้มเหลว</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>เปลี่ยนเป็นโหมดพิมพ์</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>กำลังประมวลผล...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>การจดจำล้มเหลว</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,10 @@
         <translation>Açılamadı</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>Tanıma başarısız</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>Yazma moduna geçildi</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>İşleniyor...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>Tanıma başarısız</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,10 @@
         <translation>Не вдалося відкрити</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>Помилка розпізнавання</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>Режим набору тексту</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>Обробка...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>Помилка розпізнавання</translation>
     </message>
 </context>
 </TS>

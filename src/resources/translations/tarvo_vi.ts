@@ -212,6 +212,10 @@
         <translation>Mở không thành công</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>Nhận dạng thất bại</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>Đã chuyển sang chế độ gõ</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>Đang xử lý...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>Nhận dạng thất bại</translation>
     </message>
 </context>
 </TS>

@@ -212,6 +212,10 @@
         <translation>打开失败</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>识别失败</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>切换到打字模式</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>处理中...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>识别失败</translation>
     </message>
 </context>
 </TS>

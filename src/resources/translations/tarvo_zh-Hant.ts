@@ -212,6 +212,10 @@
         <translation>開啟失敗</translation>
     </message>
     <message>
+        <source>识别失败</source>
+        <translation>辨識失敗</translation>
+    </message>
+    <message>
         <source>切换到打字模式</source>
         <translation>切換到打字模式</translation>
     </message>
@@ -230,10 +234,6 @@
     <message>
         <source>处理中...</source>
         <translation>處理中...</translation>
-    </message>
-    <message>
-        <source>识别失败</source>
-        <translation>識別失敗</translation>
     </message>
 </context>
 </TS>
