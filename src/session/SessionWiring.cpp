@@ -3,16 +3,20 @@
 #include "actions/MVActionManager.h"
 #include "actions/MVCmdService.h"
 #include "actions/SpeechParsingManager.h"
+#include "actions/SpokenText.h"
 #include "app/MVLanguageManager.h"
 #include "app/MVMouseInfoItem.h"
 #include "app/MVUserInfoData.h"
 #include "app/NotificationCenter.h"
 #include "app/ServiceConfig.h"
 #include "assistant/MVWebViewWindowController.h"
+#include "engines/MVAIUIWebApiAsrService.h"
+#include "engines/MVASRTransferWebApiService.h"
 #include "engines/MVActionService.h"
 #include "engines/MVAudioQueueCapture.h"
 #include "engines/MVSystemAsrService.h"
 #include "engines/MVVoiceAuthorizeManager.h"
+#include "engines/MViFlyWebApiAsrService.h"
 #include "platform/Platform.h"
 #include "presenter/MVPartialZoomViewShow.h"
 #include "presenter/MVRedDotViewShow.h"
@@ -25,6 +29,12 @@ AsrEngineLookup &SessionWiring::engines() {
     static AsrEngineLookup *lookup = [] {
         auto *engines = new AsrEngineLookup;
         engines->setEngine(MVActionService::kSystemEngine, MVSystemAsrService::sharedMVSystemAsrService());
+        engines->setEngine(MVActionService::kDictationEngine,
+                           MViFlyWebApiAsrService::sharedMViFlyWebApiAsrService());
+        engines->setEngine(MVActionService::kRelayEngine,
+                           MVASRTransferWebApiService::sharedMVASRTransferWebApiService());
+        engines->setEngine(MVActionService::kAiuiEngineInChina,
+                           MVAIUIWebApiAsrService::sharedMVAIUIWebApiAsrService());
         return engines;
     }();
     return *lookup;
@@ -95,6 +105,15 @@ void SessionWiring::install() {
     MVSystemAsrService::setSharedCollaborators(std::move(engine));
 
     MVSpeechViewShow *indicator = MVSpeechViewShow::sharedMVSpeechViewShow();
+    WebSocketAsrEngine::Collaborators cloud = WebSocketAsrEngine::Collaborators::defaults();
+    cloud.installReceiverPcm = [receiver](PcmCallBack callback) {
+        receiver->setPcmCallBack(std::move(callback));
+    };
+    cloud.receiverLevel = [](const QByteArray &pcm) { MVAudioObjectManager::sharedManager().isQuite(pcm); };
+    cloud.captureLevel = [indicator](qint32 level) { indicator->changeVolumeLevel(level); };
+    cloud.puncMapByPuncStr = [](const QString &text) { return SpokenText::puncMapByPuncStr(text); };
+    WebSocketAsrEngine::setSharedCollaborators(std::move(cloud));
+
     MVAudioObjectManager::sharedManager().setVolumeLevelHandler(
         [indicator](qint64 level) { indicator->changeVolumeLevel(level); });
 
