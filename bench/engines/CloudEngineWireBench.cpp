@@ -6,6 +6,7 @@
 #include "../../tests/peers/AiuiPeer.h"
 #include "../../tests/peers/IatPeer.h"
 #include "../../tests/peers/RelayPeer.h"
+#include "BenchSupport.h"
 #include "engines/MVAIUIWebApiAsrService.h"
 #include "engines/MVASRTransferWebApiService.h"
 #include "engines/MVAudioQueueCapture.h"
@@ -29,21 +30,6 @@ constexpr benchmark::IterationCount kChunks = 3000; // two minutes of audio
 constexpr int kDeliveryTimeoutMs = 2000;
 constexpr int kChunkBytes = MVAudioQueueCapture::kBufferBytes;
 constexpr double kChunkSeconds = 0.04;
-
-template <typename Condition> bool spinUntil(Condition condition, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    }
-    return true;
-}
-
-double percentile(std::vector<double> &sorted, double fraction) {
-    const auto index = static_cast<size_t>(fraction * double(sorted.size() - 1) + 0.5);
-    return sorted[std::min(index, sorted.size() - 1)];
-}
 
 // A WebSocket frame from the client: header, length and mask before the payload.
 qint64 wireBytes(qsizetype payload) {
@@ -142,9 +128,7 @@ void measure(benchmark::State &state, CaptureThread &capture, WebSocketPeer &pee
     for (const QByteArray &frame : peer.last().frames)
         wire += wireBytes(frame.size());
     const double pcmBytes = double(state.iterations()) * kChunkBytes;
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = percentile(micros, 0.5);
-    state.counters["p99_us"] = percentile(micros, 0.99);
+    reportLatency(state, micros);
     state.counters["wire_bytes_per_audio_s"] = double(wire) / (double(state.iterations()) * kChunkSeconds);
     state.counters["wire_to_pcm_ratio"] = double(wire) / pcmBytes;
     state.SetBytesProcessed(qint64(pcmBytes));

@@ -1,6 +1,7 @@
 // A key report written by a device on the virtual device socket until its key code reaches
 // callbackBlock: the socket, the line protocol, the virtual bus and the receiver manager.
 // Reports the median and 99th percentile of that latency in microseconds.
+#include "BenchSupport.h"
 #include "ManualScheduler.h"
 #include "app/MVUserInfoData.h"
 #include "app/NotificationCenter.h"
@@ -33,22 +34,6 @@ QByteArray keyLine(quint8 code) {
     QByteArray report = QByteArray::fromHex("0a000000000000000000000000000000");
     report[5] = char(code);
     return R"({"op":"input","data":")" + report.toHex() + "\"}\n";
-}
-
-// Spins the event loop until condition holds; false after timeoutMs.
-template <typename Condition> bool spinUntil(Condition condition, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    }
-    return true;
-}
-
-double percentile(std::vector<double> &sorted, double fraction) {
-    const auto index = static_cast<size_t>(fraction * double(sorted.size() - 1) + 0.5);
-    return sorted[std::min(index, sorted.size() - 1)];
 }
 
 void BM_VirtualKeyReportToCallbackBlock(benchmark::State &state) {
@@ -105,9 +90,7 @@ void BM_VirtualKeyReportToCallbackBlock(benchmark::State &state) {
         micros.push_back(std::chrono::duration<double, std::micro>(*arrived - sent).count());
     }
 
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = percentile(micros, 0.5);
-    state.counters["p99_us"] = percentile(micros, 0.99);
+    reportLatency(state, micros);
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -8,6 +8,7 @@
 // and, in process, a capture buffer completed by the default input until it reaches the
 // capture's block. Each reports the median and 99th percentile in microseconds.
 #include "../../tests/session/ActionManagerHarness.h"
+#include "BenchSupport.h"
 #include "ManualScheduler.h"
 #include "SbcFrames.h"
 #include "app/MVLanguageManager.h"
@@ -44,25 +45,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr benchmark::IterationCount kIterations = 5000;
 constexpr int kTimeoutMs = 2000;
 
-template <typename Condition> bool spinUntil(Condition condition, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    }
-    return true;
-}
-
-double percentile(std::vector<double> &sorted, double fraction) {
-    const auto index = static_cast<size_t>(fraction * double(sorted.size() - 1) + 0.5);
-    return sorted[std::min(index, sorted.size() - 1)];
-}
-
 void report(benchmark::State &state, std::vector<double> &micros) {
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = percentile(micros, 0.5);
-    state.counters["p99_us"] = percentile(micros, 0.99);
+    reportLatency(state, micros);
     state.SetItemsProcessed(state.iterations());
 }
 
