@@ -2,7 +2,7 @@
 // virtual device socket under this process's XDG_RUNTIME_DIR: the path a user's virtual mouse
 // takes, with both programs agreeing on where the socket is.
 #include "ManualScheduler.h"
-#include "Wait.h"
+#include "MouseSim.h"
 #include "app/MVMouseInfoItem.h"
 #include "app/MVMyUtils.h"
 #include "app/MVUserInfoData.h"
@@ -13,16 +13,13 @@
 #include "receiver/MVHidapiManager.h"
 #include "receiver/SBCUtil.h"
 
-#include <QProcess>
 #include <QSettings>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString kDeviceInfoLine = QStringLiteral("output: request device info [0a 04 a0 00 00 00 00 00]");
-constexpr int kTimeoutMs = 10000;
+constexpr int kTimeoutMs = MouseSim::kTimeoutMs;
 
 class MouseSimReceiverTest : public ::testing::Test {
 protected:
@@ -38,68 +35,13 @@ protected:
             EXPECT_TRUE(flag);
             keyCodes.append(code);
         });
-        QObject::connect(&sim, &QProcess::readyReadStandardOutput,
-                         [this] { simOutput += QString::fromUtf8(sim.readAllStandardOutput()); });
     }
 
     void SetUp() override { ASSERT_TRUE(server.listen()); }
 
     void TearDown() override {
-        stopSim();
+        sim.stop();
         MVMyUtils::setBluetoothConnectedSource({});
-    }
-
-    // Starts the simulator on its default socket path; commands follow on its stdin.
-    void startSim() {
-        simOutput.clear();
-        consumed = 0;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("TARVO_VIRTUAL_DEVICES"));
-        sim.setProcessEnvironment(environment);
-        sim.start(QStringLiteral(TARVO_MOUSE_SIM), {});
-        ASSERT_TRUE(sim.waitForStarted(kTimeoutMs)) << qPrintable(sim.errorString());
-    }
-
-    // Closing stdin makes the simulator detach and exit.
-    void stopSim() {
-        if (sim.state() == QProcess::NotRunning)
-            return;
-        sim.closeWriteChannel();
-        if (!waitUntil([this] { return sim.state() == QProcess::NotRunning; }, kTimeoutMs)) {
-            ADD_FAILURE() << "the simulator did not exit";
-            sim.kill();
-            sim.waitForFinished(kTimeoutMs);
-        }
-    }
-
-    void command(const QByteArray &line) { sim.write(line + '\n'); }
-
-    // Waits for the simulator to print exactly this line after the last one waited for.
-    bool waitForLine(const QString &line) {
-        const bool found = waitUntil(
-            [&] {
-                const QStringList lines = simOutput.split(QLatin1Char('\n'));
-                // The last piece may be a line still being written.
-                for (qsizetype i = consumed; i + 1 < lines.size(); ++i) {
-                    if (lines[i] == line) {
-                        consumed = i + 1;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            kTimeoutMs);
-        if (!found)
-            ADD_FAILURE() << "no line \"" << qPrintable(line) << "\" in:\n"
-                          << qPrintable(simOutput)
-                          << qPrintable(QString::fromUtf8(sim.readAllStandardError()));
-        return found;
-    }
-
-    // Attaches a receiver and waits until the application asked it for its information.
-    bool attach(const QByteArray &attachCommand = "attach kind=6") {
-        command(attachCommand);
-        return waitForLine(kDeviceInfoLine);
     }
 
     MVMouseInfoItem &record() { return *prefs.mouseInfoItem(); }
@@ -114,18 +56,16 @@ protected:
     VirtualDeviceServer server{VirtualDeviceServer::defaultSocketPath()};
     VirtualHidBus bus{server};
     MVHidapiManager manager{bus, scheduler, prefs, SBCUtil::shareInstance(), center};
-    QProcess sim;
+    MouseSim sim;
 
-    QString simOutput;
-    qsizetype consumed = 0;
     QStringList posted;
     QList<bool> connections;
     QList<qint64> keyCodes;
 };
 
 TEST_F(MouseSimReceiverTest, DeviceReportAndKeysFillTheRecordAndReachCallbackBlock) {
-    startSim();
-    ASSERT_TRUE(attach());
+    sim.start();
+    ASSERT_TRUE(sim.attach());
     EXPECT_EQ(connections, QList<bool>{true});
     EXPECT_EQ(record().vid(), 0xABC8);
     EXPECT_EQ(record().pid(), 0xCA01);
@@ -134,8 +74,8 @@ TEST_F(MouseSimReceiverTest, DeviceReportAndKeysFillTheRecordAndReachCallbackBlo
     EXPECT_FALSE(manager.hidDeviceConnected());
     posted.clear();
 
-    command("device battery=80 dpi=46 led=1 type=6 devnum=1 sn=0123456789ab");
-    command("press 33");
+    sim.command("device battery=80 dpi=46 led=1 type=6 devnum=1 sn=0123456789ab");
+    sim.command("press 33");
     ASSERT_TRUE(waitUntil([&] { return !keyCodes.isEmpty(); }, kTimeoutMs));
     EXPECT_EQ(keyCodes, QList<qint64>{33});
     EXPECT_EQ(manager.type(), 33);
@@ -153,9 +93,9 @@ TEST_F(MouseSimReceiverTest, DeviceReportAndKeysFillTheRecordAndReachCallbackBlo
     EXPECT_EQ(posted, QStringList({"HadDeviceSnInfoNotification", "HadUSBDpiInfoNotification"}));
 
     // A release sends another code; a repeated one is not passed on again.
-    command("release 34");
-    command("release 34");
-    command("press 33");
+    sim.command("release 34");
+    sim.command("release 34");
+    sim.command("press 33");
     ASSERT_TRUE(waitUntil([&] { return keyCodes.size() == 3; }, kTimeoutMs));
     EXPECT_EQ(keyCodes, QList<qint64>({33, 34, 33}));
 }
@@ -185,14 +125,14 @@ TEST_F(MouseSimReceiverTest, PasteFrameReachesTheSimulatorNamedForEachReceiverKi
         {"attach vid=1234 pid=5678", 0, HidOrderService::kLeftControl,
          "output: paste Control+V [0a a3 01 19 00 00 00 00]"},
     };
-    startSim();
+    sim.start();
     // One simulator re-attaching as each receiver in turn, as replugging would.
     for (const Case &c : cases) {
         SCOPED_TRACE(c.attach.constData());
-        ASSERT_TRUE(attach(c.attach));
+        ASSERT_TRUE(sim.attach(c.attach));
         EXPECT_EQ(record().devieType(), c.kind);
         manager.hidRequestWriteCmd(c.modifier);
-        EXPECT_TRUE(waitForLine(c.printed));
+        EXPECT_TRUE(sim.waitForLine(c.printed));
     }
 }
 
@@ -200,17 +140,17 @@ TEST_F(MouseSimReceiverTest, DetachOrALostSimulatorRemovesTheReceiver) {
     enum class End { DetachCommand, ProcessKilled };
     for (End end : {End::DetachCommand, End::ProcessKilled}) {
         SCOPED_TRACE(end == End::DetachCommand ? "detach" : "killed");
-        startSim();
-        ASSERT_TRUE(attach());
-        command("device battery=50 dpi=2 type=1 sn=a1b2c3d4e5f6");
+        sim.start();
+        ASSERT_TRUE(sim.attach());
+        sim.command("device battery=50 dpi=2 type=1 sn=a1b2c3d4e5f6");
         ASSERT_TRUE(waitUntil([&] { return manager.hidDeviceConnected(); }, kTimeoutMs));
         posted.clear();
         connections.clear();
 
         if (end == End::DetachCommand)
-            command("detach");
+            sim.command("detach");
         else
-            sim.kill();
+            sim.process().kill();
         ASSERT_TRUE(waitUntil([&] { return !connections.isEmpty(); }, kTimeoutMs));
         EXPECT_EQ(connections, QList<bool>{false});
         EXPECT_FALSE(manager.hidDeviceConnected());
@@ -223,12 +163,13 @@ TEST_F(MouseSimReceiverTest, DetachOrALostSimulatorRemovesTheReceiver) {
         manager.hidRequestWriteDpiNum(3, [&](bool) { completed = true; });
         EXPECT_FALSE(completed);
 
-        stopSim();
-        EXPECT_TRUE(waitUntil([&] { return sim.state() == QProcess::NotRunning; }, kTimeoutMs));
+        sim.stop();
+        EXPECT_TRUE(waitUntil([&] { return sim.process().state() == QProcess::NotRunning; }, kTimeoutMs));
         if (end == End::DetachCommand) {
-            EXPECT_EQ(sim.exitCode(), 0) << qPrintable(QString::fromUtf8(sim.readAllStandardError()));
+            EXPECT_EQ(sim.process().exitCode(), 0)
+                << qPrintable(QString::fromUtf8(sim.process().readAllStandardError()));
             // The connection outlived the removal, yet the command did not reach the simulator.
-            EXPECT_FALSE(simOutput.contains(QStringLiteral("set DPI"))) << qPrintable(simOutput);
+            EXPECT_FALSE(sim.output().contains(QStringLiteral("set DPI"))) << qPrintable(sim.output());
         }
         posted.clear();
         connections.clear();
