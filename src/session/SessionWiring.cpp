@@ -40,6 +40,20 @@ AsrEngineLookup &SessionWiring::engines() {
     return *lookup;
 }
 
+MVAudioMonitorService::Actions SessionWiring::actions() {
+    MVAudioMonitorService::Actions wired;
+    wired.copyAndPasteResult = &MVActionManager::copyAndPasteResult;
+    wired.sendEnterWithModeIsBlueTooth = &MVActionManager::sendEnterWithModeIsBlueTooth;
+    wired.sendEnterWithKeyBoard = &MVActionManager::sendEnterWithKeyBoard;
+    wired.sendDelWithKeyBoard = &MVActionManager::sendDelWithKeyBoard;
+    wired.requestMatchingCmd = &MVActionManager::requestMatchingCmd;
+    wired.searchButtonShortClickAction = &MVActionManager::searchButtonShortClickAction;
+    wired.openFileWithCmdPath = [](const QString &path, const QString &cmdType) {
+        return MVCmdService::sharedMVCmdService()->openFileWithCmdPath(path, cmdType);
+    };
+    return wired;
+}
+
 MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() {
     MVAudioMonitorService::Tools tools;
     tools.isGPTModelDevice = [] {
@@ -53,17 +67,6 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
     tools.dismissRedDot = [] { MVRedDotViewShow::sharedMVRedDotViewShow()->dismissView(); };
     tools.showPartialZoom = [] { MVPartialZoomViewShow::sharedMVPartialZoomViewShow()->showView(); };
     tools.dismissPartialZoom = [] { MVPartialZoomViewShow::sharedMVPartialZoomViewShow()->dismissView(); };
-
-    MVAudioMonitorService::Actions actions;
-    actions.copyAndPasteResult = &MVActionManager::copyAndPasteResult;
-    actions.sendEnterWithModeIsBlueTooth = &MVActionManager::sendEnterWithModeIsBlueTooth;
-    actions.sendEnterWithKeyBoard = &MVActionManager::sendEnterWithKeyBoard;
-    actions.sendDelWithKeyBoard = &MVActionManager::sendDelWithKeyBoard;
-    actions.requestMatchingCmd = &MVActionManager::requestMatchingCmd;
-    actions.searchButtonShortClickAction = &MVActionManager::searchButtonShortClickAction;
-    actions.openFileWithCmdPath = [](const QString &path, const QString &cmdType) {
-        return MVCmdService::sharedMVCmdService()->openFileWithCmdPath(path, cmdType);
-    };
 
     // Created with the controller, so that the first session finds it ready.
     SpeechParsingManager *spManager = SpeechParsingManager::sharedSpeechParsingManager();
@@ -89,7 +92,7 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
         .receiverKind = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->devieType(); },
         .makeLevelCapture = [] { return std::make_unique<MVAudioQueueCapture>(); },
         .spManager = std::move(window),
-        .actions = std::move(actions),
+        .actions = actions(),
         .tools = std::move(tools),
         .productSite = ServiceConfig::shared().value(QStringLiteral("product_site")),
     };
