@@ -185,9 +185,9 @@ protected:
         // Sessions closer than a second apart are refused.
         scheduler.advance(MVAudioMonitorService::kMinStartIntervalMs + 500);
         sim.command("press 35");
-        ASSERT_TRUE(waitUntil([&] { return window.getOrResultStr() == spoken; }, MouseSim::kTimeoutMs))
+        ASSERT_TRUE(waitUntil([&] { return engine.begins == begun + 1; }, MouseSim::kTimeoutMs));
+        ASSERT_TRUE(waitUntil([&] { return window.getOrResultStr() == spoken; }))
             << "result window: " << qPrintable(window.getOrResultStr());
-        ASSERT_EQ(engine.begins, begun + 1);
         sim.command("release 36");
         ASSERT_TRUE(waitUntil([&] { return !controller->hadStart(); }, MouseSim::kTimeoutMs));
     }
