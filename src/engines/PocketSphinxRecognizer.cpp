@@ -1,10 +1,13 @@
 #include "engines/PocketSphinxRecognizer.h"
 
 #include <QLoggingCategory>
+#include <array>
 #include <cerrno>
 #include <mutex>
 #include <pocketsphinx.h>
+#include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/feat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +29,28 @@ ps_decoder_t *initDecoder(const ModelArguments &args) {
     ps_decoder_t *decoder = ps_init(config);
     cmd_ln_free_r(config); // the decoder keeps its own reference
     return decoder;
+}
+
+// The receiver's SBC frames leave the upper subbands of quiet sounds empty, which moves the
+// cepstral mean far from where a model's initial mean (taken from clean recordings) puts it.
+// The live mean only catches up during the first utterance, whose first words are then
+// misheard, so it starts where the mouse's audio puts it (clean speech is still recognised from
+// there, and a microphone's channel is no clean recording either): this offset is the mean difference
+// between clean speech and the same speech through the receiver's codec, measured on
+// recordings other than the ones the tests use. The model's front end must match the one it
+// was measured with (13 cepstra); later utterances keep adapting from there either way.
+constexpr std::array<mfcc_t, 13> kReceiverCepstralOffset = {
+    -2.83f, 10.90f, -15.71f, 14.56f, -13.20f, 7.08f, -0.63f, -0.62f, 2.51f, -3.49f, 1.29f, -0.28f, 0.23f};
+
+void startMeanAtReceiverChannel(ps_decoder_t *decoder) {
+    feat_t *features = ps_get_feat(decoder);
+    if (!features || !features->cmn_struct || feat_cepsize(features) != int(kReceiverCepstralOffset.size()))
+        return;
+    std::array<mfcc_t, kReceiverCepstralOffset.size()> mean{};
+    cmn_live_get(features->cmn_struct, mean.data());
+    for (std::size_t i = 0; i < mean.size(); ++i)
+        mean[i] += kReceiverCepstralOffset[i];
+    cmn_live_set(features->cmn_struct, mean.data());
 }
 
 // The decoder ends the whole process on some malformed model files, so a model that does not
@@ -139,6 +164,7 @@ void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
         setState(Unavailable);
         return;
     }
+    startMeanAtReceiverChannel(m_decoder);
     qCInfo(lcEngines) << "speech model for" << m_localeIdentifier << "loaded from" << model.acousticModel;
     setState(Available);
 }
