@@ -229,7 +229,12 @@ void PocketSphinxRecognizer::finish(const std::shared_ptr<TaskState> &task) {
         return;
     }
     const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
-    task->handler({Result::Final, hypothesis ? QString::fromUtf8(hypothesis) : QString()});
+    const QString text = hypothesis ? QString::fromUtf8(hypothesis) : QString();
+    // The last pass over the whole utterance often corrects the first words; what is shown and
+    // delivered is the last partial, so it has to carry the correction too.
+    if (!text.isEmpty() && text != m_lastHypothesis)
+        task->handler({Result::Partial, text});
+    task->handler({Result::Final, text});
 }
 
 void PocketSphinxRecognizer::drop(const std::shared_ptr<TaskState> &task) {

@@ -78,11 +78,9 @@ TEST_P(PocketSphinxRecognition, ReceiverSpeechBecomesPartialsThenTheFinalText) {
         EXPECT_FALSE(reports[i].isLast);
         EXPECT_FALSE(reports[i].text.isEmpty());
     }
-    // Partials cover everything said so far, so the last one already starts the sentence. Only
-    // the final pass is sure of the first word in coded audio.
-    if (!GetParam()) {
-        EXPECT_TRUE(reports[reports.size() - 3].text.startsWith(QStringLiteral("go")));
-    }
+    // Partials cover everything said so far, and the session shows and delivers the last one,
+    // so it is the final text even where the last pass corrected the first words.
+    EXPECT_EQ(reports[reports.size() - 3].text, finished.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, PocketSphinxRecognition, testing::Values(false, true),
