@@ -31,14 +31,12 @@ ps_decoder_t *initDecoder(const ModelArguments &args) {
     return decoder;
 }
 
-// The receiver's SBC frames leave the upper subbands of quiet sounds empty, which moves the
-// cepstral mean far from where a model's initial mean (taken from clean recordings) puts it.
-// The live mean only catches up during the first utterance, whose first words are then
-// misheard, so it starts where the mouse's audio puts it (clean speech is still recognised from
-// there, and a microphone's channel is no clean recording either): this offset is the mean difference
-// between clean speech and the same speech through the receiver's codec, measured on
-// recordings other than the ones the tests use. The model's front end must match the one it
-// was measured with (13 cepstra); later utterances keep adapting from there either way.
+// The mouse's SBC frames leave the upper subbands of quiet sounds empty, which moves the
+// cepstral mean far from the model's initial one, taken from clean recordings. The live mean
+// only catches up during the first utterance, whose first words are then misheard, so it starts
+// where the mouse's audio puts it; clean speech is still recognised from there. The offset is the
+// mean difference between clean speech and the same speech through the mouse's codec, measured
+// on recordings the tests do not use, for front ends of 13 cepstra.
 constexpr std::array<mfcc_t, 13> kReceiverCepstralOffset = {
     -2.83f, 10.90f, -15.71f, 14.56f, -13.20f, 7.08f, -0.63f, -0.62f, 2.51f, -3.49f, 1.29f, -0.28f, 0.23f};
 
