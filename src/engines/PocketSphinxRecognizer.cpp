@@ -1,10 +1,13 @@
 #include "engines/PocketSphinxRecognizer.h"
 
 #include <QLoggingCategory>
+#include <array>
 #include <cerrno>
 #include <mutex>
 #include <pocketsphinx.h>
+#include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/feat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +29,26 @@ ps_decoder_t *initDecoder(const ModelArguments &args) {
     ps_decoder_t *decoder = ps_init(config);
     cmd_ln_free_r(config); // the decoder keeps its own reference
     return decoder;
+}
+
+// The mouse's SBC frames leave the upper subbands of quiet sounds empty, which moves the
+// cepstral mean far from the model's initial one, taken from clean recordings. The live mean
+// only catches up during the first utterance, whose first words are then misheard, so it starts
+// where the mouse's audio puts it; clean speech is still recognised from there. The offset is the
+// mean difference between clean speech and the same speech through the mouse's codec, measured
+// on recordings the tests do not use, for front ends of 13 cepstra.
+constexpr std::array<mfcc_t, 13> kReceiverCepstralOffset = {
+    -2.83f, 10.90f, -15.71f, 14.56f, -13.20f, 7.08f, -0.63f, -0.62f, 2.51f, -3.49f, 1.29f, -0.28f, 0.23f};
+
+void startMeanAtReceiverChannel(ps_decoder_t *decoder) {
+    feat_t *features = ps_get_feat(decoder);
+    if (!features || !features->cmn_struct || feat_cepsize(features) != int(kReceiverCepstralOffset.size()))
+        return;
+    std::array<mfcc_t, kReceiverCepstralOffset.size()> mean{};
+    cmn_live_get(features->cmn_struct, mean.data());
+    for (std::size_t i = 0; i < mean.size(); ++i)
+        mean[i] += kReceiverCepstralOffset[i];
+    cmn_live_set(features->cmn_struct, mean.data());
 }
 
 // The decoder ends the whole process on some malformed model files, so a model that does not
@@ -139,6 +162,7 @@ void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
         setState(Unavailable);
         return;
     }
+    startMeanAtReceiverChannel(m_decoder);
     qCInfo(lcEngines) << "speech model for" << m_localeIdentifier << "loaded from" << model.acousticModel;
     setState(Available);
 }
@@ -203,7 +227,12 @@ void PocketSphinxRecognizer::finish(const std::shared_ptr<TaskState> &task) {
         return;
     }
     const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
-    task->handler({Result::Final, hypothesis ? QString::fromUtf8(hypothesis) : QString()});
+    const QString text = hypothesis ? QString::fromUtf8(hypothesis) : QString();
+    // The last pass over the whole utterance often corrects the first words; what is shown and
+    // delivered is the last partial, so it has to carry the correction too.
+    if (!text.isEmpty() && text != m_lastHypothesis)
+        task->handler({Result::Partial, text});
+    task->handler({Result::Final, text});
 }
 
 void PocketSphinxRecognizer::drop(const std::shared_ptr<TaskState> &task) {

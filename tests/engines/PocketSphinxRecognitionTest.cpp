@@ -1,7 +1,9 @@
+#include "SbcFrames.h"
 #include "Wait.h"
 #include "engines/MVSystemAsrService.h"
 #include "engines/PocketSphinxRecognizer.h"
 #include "engines/SpeechModelLocator.h"
+#include "receiver/SBCUtil.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,10 +30,20 @@ MVSystemAsrService::Collaborators offlineCollaborators(PcmCallBack *receiverPcm)
 
 } // namespace
 
-TEST(PocketSphinxRecognition, ReceiverSpeechBecomesPartialsThenTheFinalText) {
+// The speech as the receiver hands it over: clean, or through the mouse's SBC frames and the
+// application's decoder. A fresh recogniser hears it as its first utterance, the hardest case.
+class PocketSphinxRecognition : public testing::TestWithParam<bool> {};
+
+TEST_P(PocketSphinxRecognition, ReceiverSpeechBecomesPartialsThenTheFinalText) {
     QFile file(QString::fromLatin1(kGoForward));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "pocketsphinx-testdata is missing";
-    const QByteArray speech = file.readAll();
+    QByteArray speech = file.readAll();
+    if (GetParam()) {
+        SBCUtil decoder;
+        const auto decoded = decoder.sbc2PCM(SbcFrames::encode(speech));
+        ASSERT_TRUE(decoded);
+        speech = *decoded;
+    }
 
     PcmCallBack receiverPcm;
     MVSystemAsrService engine(offlineCollaborators(&receiverPcm));
@@ -66,11 +78,17 @@ TEST(PocketSphinxRecognition, ReceiverSpeechBecomesPartialsThenTheFinalText) {
         EXPECT_FALSE(reports[i].isLast);
         EXPECT_FALSE(reports[i].text.isEmpty());
     }
-    // Partials cover everything said so far, so the last one already starts the sentence.
-    EXPECT_TRUE(reports[reports.size() - 3].text.startsWith(QStringLiteral("go")));
+    // Partials cover everything said so far, and the session shows and delivers the last one,
+    // so it is the final text even where the last pass corrected the first words.
+    EXPECT_EQ(reports[reports.size() - 3].text, finished.text);
 }
 
-TEST(PocketSphinxRecognition, MissingOrBrokenModelLeavesTheRecogniserUnavailable) {
+INSTANTIATE_TEST_SUITE_P(Audio, PocketSphinxRecognition, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return info.param ? "ThroughTheMouseCodec" : "Clean";
+                         });
+
+TEST(PocketSphinxRecognizer, MissingOrBrokenModelLeavesTheRecogniserUnavailable) {
     // No model at all.
     auto none = PocketSphinxRecognizer::create(QStringLiteral("xx-XX"), std::nullopt);
     EXPECT_TRUE(none->isUnavailable());
