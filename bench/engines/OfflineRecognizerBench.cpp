@@ -80,7 +80,7 @@ void BM_RecognizeGoForward(benchmark::State &state) {
     for (auto _ : state) {
         FinalWaiter waiter;
         const auto start = Clock::now();
-        auto task = recognizer->recognitionTask(waiter.handler());
+        auto task = recognizer->recognitionTask(waiter.handler(), SpeechRecognizer::Channel::Microphone);
         for (qsizetype offset = 0; offset < speech.size(); offset += kChunkBytes)
             task->appendAudio(speech.mid(offset, kChunkBytes));
         task->endAudio();
@@ -105,7 +105,7 @@ void BM_FinalResultDelay(benchmark::State &state) {
     }
     for (auto _ : state) {
         FinalWaiter waiter;
-        auto task = recognizer->recognitionTask(waiter.handler());
+        auto task = recognizer->recognitionTask(waiter.handler(), SpeechRecognizer::Channel::Microphone);
         auto next = Clock::now();
         for (qsizetype offset = 0; offset < speech.size(); offset += kChunkBytes) {
             task->appendAudio(speech.mid(offset, kChunkBytes));

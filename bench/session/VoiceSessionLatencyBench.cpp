@@ -76,7 +76,7 @@ public:
     bool isAvailable() const override { return true; }
     bool isUnavailable() const override { return false; }
     void setAvailabilityHandler(AvailabilityHandler) override {}
-    std::shared_ptr<SpeechRecognitionTask> recognitionTask(ResultHandler) override {
+    std::shared_ptr<SpeechRecognitionTask> recognitionTask(ResultHandler, Channel) override {
         return std::shared_ptr<SpeechRecognitionTask>(this, [](SpeechRecognitionTask *) {});
     }
     void appendAudio(const QByteArray &) override { lastAudio = SteadyClock::now(); }

@@ -83,20 +83,30 @@ void MVSystemAsrService::beginAsrWithRecognitionLanguage(const QString &language
         reportLater(session, false, true, AsrAvailabilityChanged);
         return;
     }
+    enum class Feed { DefaultInput, Receiver, Bluetooth };
+    Feed feed = Feed::DefaultInput;
+    if (byBluetooth())
+        feed = m_collaborators.bluetoothMouseUsesDefaultInput() ? Feed::DefaultInput : Feed::Bluetooth;
+    else if (m_collaborators.receiverCarriesAudio())
+        feed = Feed::Receiver;
+
     m_recognitionTask = m_speechRecognizer->recognitionTask(
         [this, alive = weakSelf(), session](const SpeechRecognizer::Result &result) {
             EngineThreads::onMainThread(alive, [this, session, result] { handleResult(session, result); });
-        });
+        },
+        feed == Feed::DefaultInput ? SpeechRecognizer::Channel::Microphone
+                                   : SpeechRecognizer::Channel::MouseCodec);
 
-    if (byBluetooth()) {
-        if (m_collaborators.bluetoothMouseUsesDefaultInput())
-            readAudioStreamFromMicphoneWith();
-        else
-            readPcmDataFromBLE();
-    } else if (m_collaborators.receiverCarriesAudio()) {
-        fromRowdata();
-    } else {
+    switch (feed) {
+    case Feed::DefaultInput:
         readAudioStreamFromMicphoneWith();
+        break;
+    case Feed::Receiver:
+        fromRowdata();
+        break;
+    case Feed::Bluetooth:
+        readPcmDataFromBLE();
+        break;
     }
 }
 

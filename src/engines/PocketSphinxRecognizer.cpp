@@ -9,6 +9,7 @@
 #include <sphinxbase/err.h>
 #include <sphinxbase/feat.h>
 #include <sys/wait.h>
+#include <type_traits>
 #include <unistd.h>
 
 namespace {
@@ -33,22 +34,24 @@ ps_decoder_t *initDecoder(const ModelArguments &args) {
 
 // The mouse's SBC frames leave the upper subbands of quiet sounds empty, which moves the
 // cepstral mean far from the model's initial one, taken from clean recordings. The live mean
-// only catches up during the first utterance, whose first words are then misheard, so it starts
-// where the mouse's audio puts it; clean speech is still recognised from there. The offset is the
-// mean difference between clean speech and the same speech through the mouse's codec, measured
-// on recordings the tests do not use, for front ends of 13 cepstra.
-constexpr std::array<mfcc_t, 13> kReceiverCepstralOffset = {
+// only catches up during the first utterance, whose first words are then misheard, so audio
+// from the mouse's links starts from where the codec puts the mean. The offset is the mean
+// difference between clean speech and the same speech through the mouse's codec, measured on
+// recordings the tests do not use, for front ends of 13 cepstra.
+constexpr std::array<mfcc_t, 13> kMouseCodecCepstralOffset = {
     -2.83f, 10.90f, -15.71f, 14.56f, -13.20f, 7.08f, -0.63f, -0.62f, 2.51f, -3.49f, 1.29f, -0.28f, 0.23f};
 
-void startMeanAtReceiverChannel(ps_decoder_t *decoder) {
-    feat_t *features = ps_get_feat(decoder);
-    if (!features || !features->cmn_struct || feat_cepsize(features) != int(kReceiverCepstralOffset.size()))
-        return;
-    std::array<mfcc_t, kReceiverCepstralOffset.size()> mean{};
-    cmn_live_get(features->cmn_struct, mean.data());
-    for (std::size_t i = 0; i < mean.size(); ++i)
-        mean[i] += kReceiverCepstralOffset[i];
-    cmn_live_set(features->cmn_struct, mean.data());
+cmn_t *liveMean(ps_decoder_t *decoder) {
+    feat_t *features = decoder ? ps_get_feat(decoder) : nullptr;
+    return features ? features->cmn_struct : nullptr;
+}
+
+static_assert(std::is_same_v<mfcc_t, float>, "the channel means are kept as floats");
+
+std::vector<float> readMean(cmn_t *cmn) {
+    std::vector<float> mean(size_t(cmn->veclen));
+    cmn_live_get(cmn, mean.data());
+    return mean;
 }
 
 // The decoder ends the whole process on some malformed model files, so a model that does not
@@ -70,6 +73,7 @@ bool loadsInChildProcess(const ModelArguments &args) {
 
 struct PocketSphinxRecognizer::TaskState {
     SpeechRecognizer::ResultHandler handler;
+    SpeechRecognizer::Channel channel = SpeechRecognizer::Channel::Microphone;
     std::atomic<bool> cancelled{false};
     bool ended = false;  // recogniser thread only
     QByteArray leftover; // recogniser thread only: an odd byte waiting for its partner
@@ -162,14 +166,23 @@ void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
         setState(Unavailable);
         return;
     }
-    startMeanAtReceiverChannel(m_decoder);
+    if (cmn_t *cmn = liveMean(m_decoder)) {
+        const std::vector<float> initial = readMean(cmn);
+        m_channelMeans = {initial, initial};
+        if (initial.size() == kMouseCodecCepstralOffset.size()) {
+            for (size_t i = 0; i < initial.size(); ++i)
+                m_channelMeans[size_t(Channel::MouseCodec)][i] += kMouseCodecCepstralOffset[i];
+        }
+    }
     qCInfo(lcEngines) << "speech model for" << m_localeIdentifier << "loaded from" << model.acousticModel;
     setState(Available);
 }
 
-std::shared_ptr<SpeechRecognitionTask> PocketSphinxRecognizer::recognitionTask(ResultHandler handler) {
+std::shared_ptr<SpeechRecognitionTask> PocketSphinxRecognizer::recognitionTask(ResultHandler handler,
+                                                                               Channel channel) {
     auto state = std::make_shared<TaskState>();
     state->handler = std::move(handler);
+    state->channel = channel;
     post([this, state] { begin(state); });
     return std::make_shared<PocketSphinxTask>(shared_from_this(), state);
 }
@@ -186,6 +199,7 @@ void PocketSphinxRecognizer::begin(const std::shared_ptr<TaskState> &task) {
         ps_end_utt(m_decoder);
         m_active.reset();
     }
+    useChannel(task->channel);
     if (ps_start_utt(m_decoder) < 0) {
         fail(task);
         return;
@@ -233,6 +247,17 @@ void PocketSphinxRecognizer::finish(const std::shared_ptr<TaskState> &task) {
     if (!text.isEmpty() && text != m_lastHypothesis)
         task->handler({Result::Partial, text});
     task->handler({Result::Final, text});
+}
+
+void PocketSphinxRecognizer::useChannel(Channel channel) {
+    cmn_t *cmn = liveMean(m_decoder);
+    if (channel == m_channel || !cmn)
+        return;
+    m_channelMeans[size_t(m_channel)] = readMean(cmn);
+    const std::vector<float> &mean = m_channelMeans[size_t(channel)];
+    if (mean.size() == size_t(cmn->veclen))
+        cmn_live_set(cmn, mean.data());
+    m_channel = channel;
 }
 
 void PocketSphinxRecognizer::drop(const std::shared_ptr<TaskState> &task) {

@@ -5,9 +5,11 @@
 
 #include <QMutex>
 #include <QThreadPool>
+#include <array>
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
 
 typedef struct ps_decoder_s ps_decoder_t;
 
@@ -26,7 +28,7 @@ public:
     bool isAvailable() const override { return m_state.load() == Available; }
     bool isUnavailable() const override { return m_state.load() == Unavailable; }
     void setAvailabilityHandler(AvailabilityHandler handler) override;
-    std::shared_ptr<SpeechRecognitionTask> recognitionTask(ResultHandler handler) override;
+    std::shared_ptr<SpeechRecognitionTask> recognitionTask(ResultHandler handler, Channel channel) override;
 
     struct TaskState;
 
@@ -45,6 +47,7 @@ private:
     void finish(const std::shared_ptr<TaskState> &task);
     void drop(const std::shared_ptr<TaskState> &task);
     void fail(const std::shared_ptr<TaskState> &task);
+    void useChannel(Channel channel);
 
     const QString m_localeIdentifier;
     std::atomic<int> m_state{Loading};
@@ -54,4 +57,8 @@ private:
     ps_decoder_t *m_decoder = nullptr;
     std::shared_ptr<TaskState> m_active; // the task whose utterance the decoder holds
     QString m_lastHypothesis;
+    // The cepstral mean follows the audio; each channel keeps its own, so a microphone session
+    // does not start from where the mouse's codec left it, nor the other way round.
+    Channel m_channel = Channel::Microphone;
+    std::array<std::vector<float>, 2> m_channelMeans;
 };

@@ -21,6 +21,9 @@ public:
     };
     using ResultHandler = std::function<void(const Result &result)>;
     using AvailabilityHandler = std::function<void(bool available)>;
+    // Where a task's audio comes from. The mouse's own links carry SBC-coded audio, which
+    // sounds different from a microphone to a recogniser.
+    enum class Channel { Microphone, MouseCodec };
 
     virtual ~SpeechRecognizer() = default;
 
@@ -32,5 +35,6 @@ public:
     // Called when the availability changes (the model finished loading or failed to).
     virtual void setAvailabilityHandler(AvailabilityHandler handler) = 0;
     // Audio appended while the model still loads is recognised once it has loaded.
-    virtual std::shared_ptr<SpeechRecognitionTask> recognitionTask(ResultHandler handler) = 0;
+    virtual std::shared_ptr<SpeechRecognitionTask> recognitionTask(ResultHandler handler,
+                                                                   Channel channel) = 0;
 };

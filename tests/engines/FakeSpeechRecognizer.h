@@ -11,6 +11,7 @@ class FakeSpeechRecognizer final : public SpeechRecognizer {
 public:
     struct Task final : SpeechRecognitionTask {
         ResultHandler handler;
+        Channel channel = Channel::Microphone;
         mutable QMutex mutex;
         QByteArray audio;
         int appends = 0;
@@ -50,9 +51,10 @@ public:
     void setAvailabilityHandler(AvailabilityHandler handler) override {
         availabilityHandler = std::move(handler);
     }
-    std::shared_ptr<SpeechRecognitionTask> recognitionTask(ResultHandler handler) override {
+    std::shared_ptr<SpeechRecognitionTask> recognitionTask(ResultHandler handler, Channel channel) override {
         auto task = std::make_shared<Task>();
         task->handler = std::move(handler);
+        task->channel = channel;
         tasks << task;
         return task;
     }

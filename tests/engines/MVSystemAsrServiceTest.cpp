@@ -126,6 +126,11 @@ TEST(MVSystemAsrService, SessionTakesItsAudioFromTheLinkOrTheDefaultInput) {
         EXPECT_EQ(bool(f.receiverPcm), c.feed == Receiver);
         EXPECT_EQ(bool(f.bluetoothPcm), c.feed == Bluetooth);
         EXPECT_EQ(f.inputsMade, c.feed == DefaultInput ? 1 : 0);
+        // The mouse's links carry codec audio, which the recogniser hears differently.
+        ASSERT_EQ(f.recognizer->tasks.size(), 1);
+        EXPECT_EQ(f.recognizer->tasks.first()->channel, c.feed == DefaultInput
+                                                            ? SpeechRecognizer::Channel::Microphone
+                                                            : SpeechRecognizer::Channel::MouseCodec);
     }
 }
 

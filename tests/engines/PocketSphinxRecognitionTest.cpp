@@ -7,8 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -88,6 +90,57 @@ INSTANTIATE_TEST_SUITE_P(Audio, PocketSphinxRecognition, testing::Values(false, 
                              return info.param ? "ThroughTheMouseCodec" : "Clean";
                          });
 
+// Each channel keeps its own cepstral mean: a microphone session between two sessions of the
+// mouse's codec audio neither starts from the codec's mean nor moves it.
+TEST(PocketSphinxRecognizer, EachChannelKeepsItsOwnMean) {
+    QFile file(QString::fromLatin1(kGoForward));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "pocketsphinx-testdata is missing";
+    const QByteArray clean = file.readAll();
+    SBCUtil decoder;
+    const auto coded = decoder.sbc2PCM(SbcFrames::encode(clean));
+    ASSERT_TRUE(coded);
+
+    const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
+    ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
+    auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"), model);
+    ASSERT_TRUE(waitUntil([&] { return recognizer->isAvailable(); }, 60000));
+
+    using Channel = SpeechRecognizer::Channel;
+    const struct {
+        const char *name;
+        Channel channel;
+        const QByteArray &speech;
+    } sessions[] = {
+        {"codec", Channel::MouseCodec, *coded},
+        {"microphone", Channel::Microphone, clean},
+        {"codec again", Channel::MouseCodec, *coded},
+        {"microphone again", Channel::Microphone, clean},
+    };
+    for (const auto &session : sessions) {
+        SCOPED_TRACE(session.name);
+        QMutex mutex;
+        std::optional<QString> final;
+        auto task = recognizer->recognitionTask(
+            [&](const SpeechRecognizer::Result &r) {
+                if (r.kind != SpeechRecognizer::Result::Partial) {
+                    QMutexLocker lock(&mutex);
+                    final = r.text;
+                }
+            },
+            session.channel);
+        task->appendAudio(session.speech);
+        task->endAudio();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                QMutexLocker lock(&mutex);
+                return final.has_value();
+            },
+            60000));
+        QMutexLocker lock(&mutex);
+        EXPECT_EQ(*final, QStringLiteral("go forward ten meters"));
+    }
+}
+
 TEST(PocketSphinxRecognizer, MissingOrBrokenModelLeavesTheRecogniserUnavailable) {
     // No model at all.
     auto none = PocketSphinxRecognizer::create(QStringLiteral("xx-XX"), std::nullopt);
@@ -108,7 +161,8 @@ TEST(PocketSphinxRecognizer, MissingOrBrokenModelLeavesTheRecogniserUnavailable)
 
     // A task on it ends as unavailable instead of recognising.
     std::atomic<int> kind{-1};
-    auto task = broken->recognitionTask([&](const SpeechRecognizer::Result &r) { kind = r.kind; });
+    auto task = broken->recognitionTask([&](const SpeechRecognizer::Result &r) { kind = r.kind; },
+                                        SpeechRecognizer::Channel::Microphone);
     task->appendAudio(QByteArray(1280, '\0'));
     task->endAudio();
     ASSERT_TRUE(waitUntil([&] { return kind.load() != -1; }, 30000));
