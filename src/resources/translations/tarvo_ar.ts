@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>جارٍ المعالجة...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>عذرًا، جهازك لا يدعم ميزة التعرّف على الكلام.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>عذرًا، لم تمنح إذن التعرّف على الكلام، لذا لن تتوفر ميزة التعرّف على الكلام.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>يرجى فتح تفضيلات النظام &gt; الأمن والخصوصية &gt; التعرّف على الكلام، والبحث عن Tarvo وتحديده لمنح الإذن.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>عذرًا، لم تمنح إذن استخدام الميكروفون، لذا لن تتوفر ميزة التعرّف على الكلام.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>يرجى فتح تفضيلات النظام &gt; الأمن والخصوصية &gt; الميكروفون، والبحث عن Tarvo وتحديده لمنح الإذن.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>لا يوجد ميكروفون متصل</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>يرجى توصيل ميكروفون ثم المحاولة مرة أخرى</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>فهمت</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>منح الإذن مجددًا</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>عدم الاستخدام</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>عذرًا، لم تمنح إذن تسهيلات الاستخدام.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>يرجى فتح تفضيلات النظام &gt; الأمن والخصوصية &gt; تسهيلات الاستخدام، والبحث عن Tarvo وتحديده لمنح الإذن.</translation>
+    </message>
 </context>
 </TS>

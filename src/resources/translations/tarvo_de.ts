@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>Wird verarbeitet...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>Ihr Gerät unterstützt leider keine Spracherkennung.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>Sie haben die Spracherkennung leider nicht erlaubt. Die Spracherkennung ist daher nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>Öffnen Sie Systemeinstellungen &gt; Sicherheit und Datenschutz &gt; Spracherkennung und aktivieren Sie dort Tarvo, um den Zugriff zu erlauben.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>Sie haben den Zugriff auf das Mikrofon leider nicht erlaubt. Die Spracherkennung ist daher nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>Öffnen Sie Systemeinstellungen &gt; Sicherheit und Datenschutz &gt; Mikrofon und aktivieren Sie dort Tarvo, um den Zugriff zu erlauben.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>Kein Mikrofon angeschlossen</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>Bitte schließen Sie ein Mikrofon an und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Verstanden</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>Erneut erlauben</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Nicht verwenden</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>Sie haben den Zugriff auf die Bedienungshilfen leider nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>Öffnen Sie Systemeinstellungen &gt; Sicherheit und Datenschutz &gt; Bedienungshilfen und aktivieren Sie dort Tarvo, um den Zugriff zu erlauben.</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>Processing...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>Sorry, your device does not support speech recognition.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>Sorry, you have not granted speech recognition permission, so speech recognition will not be available.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>Please go to System Preferences &gt; Security &amp; Privacy &gt; Speech Recognition, find Tarvo and select it to grant access.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>Sorry, you have not granted microphone permission, so speech recognition will not be available.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>Please go to System Preferences &gt; Security &amp; Privacy &gt; Microphone, find Tarvo and select it to grant access.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>No microphone connected</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>Please connect a microphone and try again</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>Grant Access Again</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Don&apos;t Use</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>Sorry, you have not granted accessibility permission.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>Please go to System Preferences &gt; Security &amp; Privacy &gt; Accessibility, find Tarvo and select it to grant access.</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>Procesando...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>Lo sentimos, su dispositivo no admite el reconocimiento de voz.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>Lo sentimos, no ha concedido el permiso de reconocimiento de voz, por lo que el reconocimiento de voz no estará disponible.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>Abra Preferencias del Sistema &gt; Seguridad y privacidad &gt; Reconocimiento de voz, busque Tarvo y márquelo para conceder el permiso.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>Lo sentimos, no ha concedido el permiso de uso del micrófono, por lo que el reconocimiento de voz no estará disponible.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>Abra Preferencias del Sistema &gt; Seguridad y privacidad &gt; Micrófono, busque Tarvo y márquelo para conceder el permiso.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>No hay ningún micrófono conectado</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>Conecte un micrófono e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>Volver a autorizar</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>No usar</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>Lo sentimos, no ha concedido el permiso de accesibilidad.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>Abra Preferencias del Sistema &gt; Seguridad y privacidad &gt; Accesibilidad, busque Tarvo y márquelo para conceder el permiso.</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>در حال پردازش...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>متأسفیم، دستگاه شما از تشخیص گفتار پشتیبانی نمی‌کند.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>متأسفیم، اجازهٔ تشخیص گفتار را نداده‌اید و قابلیت تشخیص گفتار در دسترس نخواهد بود.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>لطفاً به تنظیمات سیستم &gt; امنیت و حریم خصوصی &gt; تشخیص گفتار بروید، Tarvo را پیدا کنید و برای دادن اجازه آن را علامت بزنید.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>متأسفیم، اجازهٔ استفاده از میکروفون را نداده‌اید و قابلیت تشخیص گفتار در دسترس نخواهد بود.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>لطفاً به تنظیمات سیستم &gt; امنیت و حریم خصوصی &gt; میکروفون بروید، Tarvo را پیدا کنید و برای دادن اجازه آن را علامت بزنید.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>میکروفونی وصل نیست</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>لطفاً یک میکروفون وصل کنید و دوباره امتحان کنید</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>متوجه شدم</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>دادن دوبارهٔ اجازه</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>استفاده نکن</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>متأسفیم، اجازهٔ دسترس‌پذیری را نداده‌اید.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>لطفاً به تنظیمات سیستم &gt; امنیت و حریم خصوصی &gt; دسترس‌پذیری بروید، Tarvo را پیدا کنید و برای دادن اجازه آن را علامت بزنید.</translation>
+    </message>
 </context>
 </TS>

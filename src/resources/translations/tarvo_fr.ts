@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>Traitement...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>Désolé, votre appareil ne prend pas en charge la reconnaissance vocale.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>Désolé, vous n&apos;avez pas autorisé la reconnaissance vocale. Cette fonction ne sera pas disponible.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>Ouvrez Préférences Système &gt; Sécurité et confidentialité &gt; Reconnaissance vocale, puis cochez Tarvo pour l&apos;autoriser.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>Désolé, vous n&apos;avez pas autorisé l&apos;accès au microphone. La reconnaissance vocale ne sera pas disponible.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>Ouvrez Préférences Système &gt; Sécurité et confidentialité &gt; Microphone, puis cochez Tarvo pour l&apos;autoriser.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>Aucun microphone connecté</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>Branchez un microphone, puis réessayez</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>J&apos;ai compris</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>Autoriser à nouveau</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Ne pas utiliser</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>Désolé, vous n&apos;avez pas accordé l&apos;autorisation d&apos;accessibilité.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>Ouvrez Préférences Système &gt; Sécurité et confidentialité &gt; Accessibilité, puis cochez Tarvo pour l&apos;autoriser.</translation>
+    </message>
 </context>
 </TS>

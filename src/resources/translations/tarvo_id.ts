@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>Memproses...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>Maaf, perangkat Anda tidak mendukung pengenalan suara.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>Maaf, Anda belum memberikan izin pengenalan suara, sehingga fitur pengenalan suara tidak dapat digunakan.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>Silakan buka Preferensi Sistem &gt; Keamanan &amp; Privasi &gt; Pengenalan Suara, cari Tarvo, lalu centang untuk memberikan izin.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>Maaf, Anda belum memberikan izin penggunaan mikrofon, sehingga fitur pengenalan suara tidak dapat digunakan.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>Silakan buka Preferensi Sistem &gt; Keamanan &amp; Privasi &gt; Mikrofon, cari Tarvo, lalu centang untuk memberikan izin.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>Mikrofon tidak terhubung</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>Silakan hubungkan mikrofon, lalu coba lagi</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Mengerti</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>Beri izin lagi</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Jangan gunakan</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>Maaf, Anda belum memberikan izin aksesibilitas.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>Silakan buka Preferensi Sistem &gt; Keamanan &amp; Privasi &gt; Aksesibilitas, cari Tarvo, lalu centang untuk memberikan izin.</translation>
+    </message>
 </context>
 </TS>

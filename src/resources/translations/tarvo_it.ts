@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>Elaborazione...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>Spiacenti, il dispositivo non supporta il riconoscimento vocale.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>Spiacenti, non hai concesso l&apos;autorizzazione al riconoscimento vocale: il riconoscimento vocale non sarà disponibile.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>Apri Preferenze di Sistema &gt; Sicurezza e Privacy &gt; Riconoscimento vocale, trova Tarvo e selezionalo per concedere l&apos;autorizzazione.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>Spiacenti, non hai concesso l&apos;autorizzazione all&apos;uso del microfono: il riconoscimento vocale non sarà disponibile.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>Apri Preferenze di Sistema &gt; Sicurezza e Privacy &gt; Microfono, trova Tarvo e selezionalo per concedere l&apos;autorizzazione.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>Nessun microfono collegato</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>Collega un microfono e riprova</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ho capito</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>Autorizza di nuovo</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Non usare</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>Spiacenti, non hai concesso l&apos;autorizzazione per l&apos;accessibilità.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>Apri Preferenze di Sistema &gt; Sicurezza e Privacy &gt; Accessibilità, trova Tarvo e selezionalo per concedere l&apos;autorizzazione.</translation>
+    </message>
 </context>
 </TS>

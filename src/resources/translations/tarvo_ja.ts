@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>処理中...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>申し訳ありません。お使いのデバイスは音声認識に対応していません。</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>申し訳ありません。音声認識が許可されていないため、音声認識機能を使用できません。</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>「システム環境設定」&gt;「セキュリティとプライバシー」&gt;「音声認識」でTarvoを探し、チェックを入れて許可してください。</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>申し訳ありません。マイクの使用が許可されていないため、音声認識機能を使用できません。</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>「システム環境設定」&gt;「セキュリティとプライバシー」&gt;「マイク」でTarvoを探し、チェックを入れて許可してください。</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>マイクが接続されていません</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>マイクを接続してから、もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>わかりました</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>再度許可する</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>使用しない</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>申し訳ありません。アクセシビリティが許可されていません。</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>「システム環境設定」&gt;「セキュリティとプライバシー」&gt;「アクセシビリティ」でTarvoを探し、チェックを入れて許可してください。</translation>
+    </message>
 </context>
 </TS>

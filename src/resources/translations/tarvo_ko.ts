@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>처리 중...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>죄송합니다. 이 기기는 음성 인식을 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>죄송합니다. 음성 인식 권한이 허용되지 않아 음성 인식 기능을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>시스템 환경설정 &gt; 보안 및 개인 정보 보호 &gt; 음성 인식에서 Tarvo를 찾아 체크하여 권한을 허용해 주세요.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>죄송합니다. 마이크 사용 권한이 허용되지 않아 음성 인식 기능을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>시스템 환경설정 &gt; 보안 및 개인 정보 보호 &gt; 마이크에서 Tarvo를 찾아 체크하여 권한을 허용해 주세요.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>마이크가 연결되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>마이크를 연결한 후 다시 시도해 주세요</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>알겠습니다</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>다시 허용</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>죄송합니다. 손쉬운 사용 권한이 허용되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>시스템 환경설정 &gt; 보안 및 개인 정보 보호 &gt; 손쉬운 사용에서 Tarvo를 찾아 체크하여 권한을 허용해 주세요.</translation>
+    </message>
 </context>
 </TS>

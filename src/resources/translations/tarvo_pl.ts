@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>Przetwarzanie...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>Przepraszamy, Twoje urządzenie nie obsługuje rozpoznawania mowy.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>Przepraszamy, nie udzielono uprawnienia do rozpoznawania mowy, więc rozpoznawanie mowy będzie niedostępne.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>Otwórz Preferencje systemowe &gt; Ochrona i prywatność &gt; Rozpoznawanie mowy, znajdź aplikację Tarvo i zaznacz ją, aby udzielić uprawnienia.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>Przepraszamy, nie udzielono uprawnienia do korzystania z mikrofonu, więc rozpoznawanie mowy będzie niedostępne.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>Otwórz Preferencje systemowe &gt; Ochrona i prywatność &gt; Mikrofon, znajdź aplikację Tarvo i zaznacz ją, aby udzielić uprawnienia.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>Nie podłączono mikrofonu</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>Podłącz mikrofon i spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Rozumiem</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>Udziel ponownie</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Nie używaj</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>Przepraszamy, nie udzielono uprawnienia do dostępności.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>Otwórz Preferencje systemowe &gt; Ochrona i prywatność &gt; Dostępność, znajdź aplikację Tarvo i zaznacz ją, aby udzielić uprawnienia.</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>Processando...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>Desculpe, o seu dispositivo não suporta reconhecimento de voz.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>Desculpe, a permissão de reconhecimento de voz não foi concedida, por isso o reconhecimento de voz não estará disponível.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>Abra Preferências do Sistema &gt; Segurança e Privacidade &gt; Reconhecimento de Voz, encontre o Tarvo e marque-o para conceder a permissão.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>Desculpe, a permissão de uso do microfone não foi concedida, por isso o reconhecimento de voz não estará disponível.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>Abra Preferências do Sistema &gt; Segurança e Privacidade &gt; Microfone, encontre o Tarvo e marque-o para conceder a permissão.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>Nenhum microfone conectado</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>Conecte um microfone e tente novamente</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Entendi</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>Autorizar novamente</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Não usar</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>Desculpe, a permissão de acessibilidade não foi concedida.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>Abra Preferências do Sistema &gt; Segurança e Privacidade &gt; Acessibilidade, encontre o Tarvo e marque-o para conceder a permissão.</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>Обработка...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>К сожалению, ваше устройство не поддерживает распознавание речи.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>К сожалению, вы не предоставили разрешение на распознавание речи, поэтому распознавание речи будет недоступно.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>Откройте Системные настройки &gt; Защита и безопасность &gt; Распознавание речи, найдите Tarvo и установите флажок, чтобы предоставить разрешение.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>К сожалению, вы не предоставили разрешение на использование микрофона, поэтому распознавание речи будет недоступно.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>Откройте Системные настройки &gt; Защита и безопасность &gt; Микрофон, найдите Tarvo и установите флажок, чтобы предоставить разрешение.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>Микрофон не подключён</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>Подключите микрофон и повторите попытку</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Понятно</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>Разрешить повторно</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Не использовать</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>К сожалению, вы не предоставили разрешение на универсальный доступ.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>Откройте Системные настройки &gt; Защита и безопасность &gt; Универсальный доступ, найдите Tarvo и установите флажок, чтобы предоставить разрешение.</translation>
+    </message>
 </context>
 </TS>

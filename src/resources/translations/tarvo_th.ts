@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>กำลังประมวลผล...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>ขออภัย อุปกรณ์ของคุณไม่รองรับการจดจำเสียงพูด</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>ขออภัย คุณยังไม่ได้อนุญาตสิทธิ์การจดจำเสียงพูด จึงไม่สามารถใช้ฟังก์ชันการจดจำเสียงพูดได้</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>โปรดไปที่ การตั้งค่าระบบ &gt; ความปลอดภัยและความเป็นส่วนตัว &gt; การจดจำเสียงพูด ค้นหา Tarvo แล้วทำเครื่องหมายเพื่ออนุญาต</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>ขออภัย คุณยังไม่ได้อนุญาตสิทธิ์การใช้ไมโครโฟน จึงไม่สามารถใช้ฟังก์ชันการจดจำเสียงพูดได้</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>โปรดไปที่ การตั้งค่าระบบ &gt; ความปลอดภัยและความเป็นส่วนตัว &gt; ไมโครโฟน ค้นหา Tarvo แล้วทำเครื่องหมายเพื่ออนุญาต</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>ไม่ได้เชื่อมต่อไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>โปรดเสียบไมโครโฟนแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>รับทราบ</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>อนุญาตอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>ไม่ใช้</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>ขออภัย คุณยังไม่ได้อนุญาตสิทธิ์การช่วยการเข้าถึง</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>โปรดไปที่ การตั้งค่าระบบ &gt; ความปลอดภัยและความเป็นส่วนตัว &gt; การช่วยการเข้าถึง ค้นหา Tarvo แล้วทำเครื่องหมายเพื่ออนุญาต</translation>
+    </message>
 </context>
 </TS>

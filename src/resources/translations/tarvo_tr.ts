@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>İşleniyor...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>Üzgünüz, cihazınız konuşma tanımayı desteklemiyor.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>Üzgünüz, konuşma tanıma izni vermediniz; konuşma tanıma özelliği kullanılamayacak.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>Lütfen Sistem Tercihleri &gt; Güvenlik ve Gizlilik &gt; Konuşma Tanıma bölümünde Tarvo&apos;yu bulup işaretleyerek izin verin.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>Üzgünüz, mikrofon kullanım izni vermediniz; konuşma tanıma özelliği kullanılamayacak.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>Lütfen Sistem Tercihleri &gt; Güvenlik ve Gizlilik &gt; Mikrofon bölümünde Tarvo&apos;yu bulup işaretleyerek izin verin.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>Mikrofon bağlı değil</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>Lütfen bir mikrofon takıp tekrar deneyin</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Anladım</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>Yeniden izin ver</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Kullanma</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>Üzgünüz, erişilebilirlik izni vermediniz.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>Lütfen Sistem Tercihleri &gt; Güvenlik ve Gizlilik &gt; Erişilebilirlik bölümünde Tarvo&apos;yu bulup işaretleyerek izin verin.</translation>
+    </message>
 </context>
 </TS>

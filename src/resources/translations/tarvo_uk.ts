@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>Обробка...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>На жаль, ваш пристрій не підтримує розпізнавання мовлення.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>На жаль, ви не надали дозвіл на розпізнавання мовлення, тому розпізнавання мовлення буде недоступне.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>Відкрийте Системні параметри &gt; Захист і безпека &gt; Розпізнавання мовлення, знайдіть Tarvo та позначте його, щоб надати дозвіл.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>На жаль, ви не надали дозвіл на використання мікрофона, тому розпізнавання мовлення буде недоступне.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>Відкрийте Системні параметри &gt; Захист і безпека &gt; Мікрофон, знайдіть Tarvo та позначте його, щоб надати дозвіл.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>Мікрофон не підключено</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>Підключіть мікрофон і спробуйте ще раз</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Зрозуміло</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>Надати дозвіл знову</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Не використовувати</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>На жаль, ви не надали дозвіл на спеціальні можливості.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>Відкрийте Системні параметри &gt; Захист і безпека &gt; Спеціальні можливості, знайдіть Tarvo та позначте його, щоб надати дозвіл.</translation>
+    </message>
 </context>
 </TS>

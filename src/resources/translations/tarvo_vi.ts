@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>Đang xử lý...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>Rất tiếc, thiết bị của bạn không hỗ trợ nhận dạng giọng nói.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>Rất tiếc, bạn chưa cấp quyền nhận dạng giọng nói nên không thể sử dụng tính năng nhận dạng giọng nói.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>Vui lòng mở Tùy chọn Hệ thống &gt; Bảo mật &amp; Quyền riêng tư &gt; Nhận dạng giọng nói, tìm Tarvo và đánh dấu chọn để cấp quyền.</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>Rất tiếc, bạn chưa cấp quyền sử dụng micrô nên không thể sử dụng tính năng nhận dạng giọng nói.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>Vui lòng mở Tùy chọn Hệ thống &gt; Bảo mật &amp; Quyền riêng tư &gt; Micrô, tìm Tarvo và đánh dấu chọn để cấp quyền.</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>Chưa kết nối micrô</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>Vui lòng cắm micrô rồi thử lại</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Đã hiểu</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>Cấp quyền lại</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>Không sử dụng</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>Rất tiếc, bạn chưa cấp quyền trợ năng.</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>Vui lòng mở Tùy chọn Hệ thống &gt; Bảo mật &amp; Quyền riêng tư &gt; Trợ năng, tìm Tarvo và đánh dấu chọn để cấp quyền.</translation>
+    </message>
 </context>
 </TS>

@@ -235,5 +235,53 @@
         <source>处理中...</source>
         <translation>處理中...</translation>
     </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>抱歉，我們偵測到您的裝置不支援語音辨識功能！</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>抱歉，我們偵測到您未授權語音辨識權限，語音辨識功能將無法使用！</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权</source>
+        <translation>請您在系統偏好設定-安全性與隱私-語音辨識權限中找到Tarvo並勾選進行授權</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>抱歉，我們偵測到您未授權麥克風使用權限，語音辨識功能將無法使用！</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权</source>
+        <translation>請您在系統偏好設定-安全性與隱私-麥克風權限中找到Tarvo並勾選進行授權</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>未連接麥克風</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>請插入麥克風裝置後再試</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>重新授權</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>不使用</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>抱歉，我們偵測到您未授權輔助功能權限</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
+        <translation>請您在系統偏好設定-安全性與隱私-輔助功能權限中找到Tarvo並勾選進行授權</translation>
+    </message>
 </context>
 </TS>
