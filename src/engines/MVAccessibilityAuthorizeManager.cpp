@@ -1,10 +1,12 @@
 #include "engines/MVAccessibilityAuthorizeManager.h"
 
+#include "engines/PermissionAlerts.h"
 #include "platform/Platform.h"
 #include "platform/keys/KeystrokeInjector.h"
 
 MVAccessibilityAuthorizeManager *MVAccessibilityAuthorizeManager::sharedMVAccessibilityAuthorizeManager() {
-    static MVAccessibilityAuthorizeManager *shared = new MVAccessibilityAuthorizeManager;
+    static MVAccessibilityAuthorizeManager *shared =
+        new MVAccessibilityAuthorizeManager(nullptr, &PermissionAlerts::present);
     return shared;
 }
 

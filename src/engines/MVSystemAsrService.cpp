@@ -1,6 +1,7 @@
 #include "engines/MVSystemAsrService.h"
 
 #include "engines/EngineThreads.h"
+#include "engines/PermissionAlerts.h"
 #include "engines/PocketSphinxRecognizer.h"
 #include "engines/SpeechModelLocator.h"
 
@@ -24,6 +25,7 @@ MVSystemAsrService::Collaborators MVSystemAsrService::defaultCollaborators() {
     c.recognizerFactory = [](const QString &locale) {
         return PocketSphinxRecognizer::create(locale, SpeechModelLocator().modelFor(locale));
     };
+    c.showSpeechRestrictedAlert = [] { PermissionAlerts::present(PermissionAlert::SpeechRestricted, {}); };
     return c;
 }
 
@@ -205,6 +207,13 @@ void MVSystemAsrService::handleAvailability(const QString &localeIdentifier, boo
 }
 
 void MVSystemAsrService::report(bool success, const QString &text, bool isLast, qint64 resultType) {
+    // A language without a model is said once per launch, not at every key press.
+    if (resultType == AsrAvailabilityChanged && !success &&
+        !m_restrictedLocales.contains(m_localeIdentifier)) {
+        m_restrictedLocales.insert(m_localeIdentifier);
+        if (m_collaborators.showSpeechRestrictedAlert)
+            m_collaborators.showSpeechRestrictedAlert();
+    }
     if (m_callbackBlock)
         m_callbackBlock(success, text, isLast, resultType);
 }

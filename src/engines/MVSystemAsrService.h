@@ -5,6 +5,7 @@
 #include "engines/SpeechRecognizer.h"
 
 #include <QHash>
+#include <QSet>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,8 @@ public:
     // passes exactly what it needs.
     struct Collaborators : AsrAudioSources {
         RecognizerFactory recognizerFactory;
+        // Tells the user that this computer cannot recognise a language offline.
+        std::function<void()> showSpeechRestrictedAlert;
     };
 
     static constexpr qint64 kReceiverWithAudio = AsrAudioSources::kReceiverWithAudio;
@@ -64,6 +67,7 @@ private:
 
     Collaborators m_collaborators;
     QString m_localeIdentifier;
+    QSet<QString> m_restrictedLocales; // languages the user has been told have no model
     AsrResultCallback m_callbackBlock;
     QHash<QString, std::shared_ptr<SpeechRecognizer>> m_recognizers; // warm, one per locale
     std::shared_ptr<SpeechRecognizer> m_speechRecognizer;

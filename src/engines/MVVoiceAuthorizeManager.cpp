@@ -1,5 +1,6 @@
 #include "engines/MVVoiceAuthorizeManager.h"
 
+#include "engines/PermissionAlerts.h"
 #include "platform/audio/QtAudioInput.h"
 
 #include <QLoggingCategory>
@@ -9,7 +10,8 @@ Q_LOGGING_CATEGORY(lcEngines, "tarvo.engines")
 }
 
 MVVoiceAuthorizeManager *MVVoiceAuthorizeManager::sharedMVVoiceAuthorizeManager() {
-    static MVVoiceAuthorizeManager *shared = new MVVoiceAuthorizeManager(&QtAudioInput::hasAudioInput);
+    static MVVoiceAuthorizeManager *shared =
+        new MVVoiceAuthorizeManager(&QtAudioInput::hasAudioInput, &PermissionAlerts::present);
     return shared;
 }
 

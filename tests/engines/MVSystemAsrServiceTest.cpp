@@ -36,6 +36,7 @@ struct EngineFixture {
     PcmCallBack bluetoothPcm;
     QList<QByteArray> levelled;
     QList<Report> reports;
+    int restrictedAlerts = 0;
     std::unique_ptr<MVSystemAsrService> engine;
 
     explicit EngineFixture(
@@ -52,6 +53,7 @@ struct EngineFixture {
         c.installReceiverPcm = [this](PcmCallBack cb) { receiverPcm = std::move(cb); };
         c.installBluetoothPcm = [this](PcmCallBack cb) { bluetoothPcm = std::move(cb); };
         c.receiverLevel = [this](const QByteArray &pcm) { levelled << pcm; };
+        c.showSpeechRestrictedAlert = [this] { ++restrictedAlerts; };
         engine = std::make_unique<MVSystemAsrService>(std::move(c));
     }
 
@@ -180,7 +182,7 @@ TEST(MVSystemAsrService, FailuresAreReportedOnceWithTheirResultType) {
     }
 }
 
-TEST(MVSystemAsrService, LocaleWithoutAModelIsReportedUnavailable) {
+TEST(MVSystemAsrService, LocaleWithoutAModelIsReportedUnavailableAndAlertedOnce) {
     EngineFixture f(std::make_shared<FakeSpeechRecognizer>("xx-XX", false, true));
     f.begin(QStringLiteral("xx-XX"));
     ASSERT_TRUE(waitUntil([&] { return !f.reports.isEmpty(); }));
@@ -188,6 +190,12 @@ TEST(MVSystemAsrService, LocaleWithoutAModelIsReportedUnavailable) {
     EXPECT_TRUE(f.recognizer->tasks.isEmpty());
     EXPECT_EQ(f.inputsMade, 0);
     f.engine->endAsr(); // nothing to end
+    EXPECT_EQ(f.restrictedAlerts, 1);
+
+    // The next press in the same language only reports; the user has been told.
+    f.begin(QStringLiteral("xx-XX"));
+    ASSERT_TRUE(waitUntil([&] { return f.reports.size() == 2; }));
+    EXPECT_EQ(f.restrictedAlerts, 1);
 }
 
 TEST(MVSystemAsrService, NewSessionCancelsTheRunningOneAndSilencesIt) {

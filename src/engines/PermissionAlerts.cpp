@@ -1,0 +1,107 @@
+#include "engines/PermissionAlerts.h"
+
+#include "app/MVAlertViewManager.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QProcess>
+
+namespace {
+Q_LOGGING_CATEGORY(lcEngines, "tarvo.engines")
+
+struct Row {
+    PermissionAlert alert;
+    PermissionAlerts::Text text;
+    const char *place; // what the first button opens: "sound" or a README section anchor
+};
+
+// Texts and button order of each alert. Linux has no speech-recognition permission and no
+// microphone privacy switch: "sound" opens the desktop's sound settings, where an input is chosen.
+constexpr Row kAlerts[] = {
+    {PermissionAlert::SpeechRestricted,
+     {QT_TRANSLATE_NOOP("XLTLocalizedString", "抱歉，我们检测到您设备不支持语音识别功能！"), "",
+      QT_TRANSLATE_NOOP("XLTLocalizedString", "知道了"), nullptr},
+     nullptr},
+    {PermissionAlert::SpeechDenied,
+     {QT_TRANSLATE_NOOP("XLTLocalizedString",
+                        "抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！"),
+      QT_TRANSLATE_NOOP("XLTLocalizedString",
+                        "请您在系统偏好设置-安全性与隐私-语音识别权限中找到Tarvo并勾选进行授权"),
+      QT_TRANSLATE_NOOP("XLTLocalizedString", "重新授权"), QT_TRANSLATE_NOOP("XLTLocalizedString", "不使用")},
+     "#offline-speech-recognition"},
+    {PermissionAlert::MicrophoneDenied,
+     {QT_TRANSLATE_NOOP("XLTLocalizedString",
+                        "抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！"),
+      QT_TRANSLATE_NOOP("XLTLocalizedString",
+                        "请您在系统偏好设置-安全性与隐私-麦克风权限中找到Tarvo并勾选进行授权"),
+      QT_TRANSLATE_NOOP("XLTLocalizedString", "重新授权"), QT_TRANSLATE_NOOP("XLTLocalizedString", "不使用")},
+     "sound"},
+    {PermissionAlert::NoMicrophone,
+     {QT_TRANSLATE_NOOP("XLTLocalizedString", "未接入麦克风"),
+      QT_TRANSLATE_NOOP("XLTLocalizedString", "请插入麦克风设备后再试"),
+      QT_TRANSLATE_NOOP("XLTLocalizedString", "知道了"), nullptr},
+     nullptr},
+    {PermissionAlert::AccessibilityDenied,
+     {QT_TRANSLATE_NOOP("XLTLocalizedString", "抱歉，我们检测到您未授权辅助功能权限"),
+      QT_TRANSLATE_NOOP("XLTLocalizedString",
+                        "请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权"),
+      QT_TRANSLATE_NOOP("XLTLocalizedString", "重新授权"), QT_TRANSLATE_NOOP("XLTLocalizedString", "不使用")},
+     "#keystroke-permissions"},
+};
+
+const Row &rowOf(PermissionAlert alert) {
+    for (const Row &row : kAlerts) {
+        if (row.alert == alert)
+            return row;
+    }
+    return kAlerts[0];
+}
+
+// The README that explains the permissions: the installed copy, else the one of the source tree.
+QString readmePath() {
+    const QString installed = QStringLiteral(TARVO_INSTALLED_README);
+    return QFileInfo::exists(installed) ? installed : QStringLiteral(TARVO_SOURCE_README);
+}
+} // namespace
+
+PermissionAlerts::Text PermissionAlerts::textOf(PermissionAlert alert) {
+    return rowOf(alert).text;
+}
+
+QUrl PermissionAlerts::placeOf(PermissionAlert alert) {
+    const char *place = rowOf(alert).place;
+    if (!place)
+        return {};
+    if (qstrcmp(place, "sound") == 0)
+        return QUrl(QStringLiteral("settings://sound"));
+    QUrl readme = QUrl::fromLocalFile(readmePath());
+    readme.setFragment(QString::fromLatin1(place + 1));
+    return readme;
+}
+
+void PermissionAlerts::present(PermissionAlert alert, std::function<void()> closed) {
+    const Text text = textOf(alert);
+    const QUrl place = placeOf(alert);
+    auto done = [alert, place, closed = std::move(closed)](int response) {
+        if (response == MVAlertViewManager::kFirstButtonReturn && !place.isEmpty()) {
+            // Sound settings have no standard address; GNOME's panel is the common one.
+            const bool opened = place.scheme() == QLatin1String("settings")
+                                    ? QProcess::startDetached(QStringLiteral("gnome-control-center"),
+                                                              {QStringLiteral("sound")})
+                                    : QDesktopServices::openUrl(place);
+            if (!opened)
+                qCWarning(lcEngines) << "could not open" << place.toString() << "for alert" << int(alert);
+        }
+        if (closed)
+            closed();
+    };
+    const QString title = QString::fromUtf8(text.title);
+    const QString message = QString::fromUtf8(text.message);
+    if (text.secondButton)
+        MVAlertViewManager::showDoubleBtnAlertViewWithTitle(
+            title, message, QString::fromUtf8(text.firstButton), QString::fromUtf8(text.secondButton), done);
+    else
+        MVAlertViewManager::showSingleBtnAlertViewWithTitle(title, message,
+                                                            QString::fromUtf8(text.firstButton), done);
+}
