@@ -166,11 +166,5 @@ BENCHMARK(BM_RelayChunkToWire)->Iterations(kChunks)->Unit(benchmark::kMicrosecon
 
 int main(int argc, char **argv) {
     // The engines, the sockets and the peers need an event loop.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithEventLoop<QCoreApplication>(argc, argv);
 }

@@ -100,11 +100,5 @@ BENCHMARK(BM_VirtualKeyReportToCallbackBlock)->Iterations(kIterations)->Unit(ben
 
 int main(int argc, char **argv) {
     // The socket and the bus need an event loop.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithEventLoop<QCoreApplication>(argc, argv);
 }

@@ -31,3 +31,15 @@ inline void reportLatency(benchmark::State &state, std::vector<double> &micros) 
     state.counters["median_us"] = percentile(micros, 0.5);
     state.counters["p99_us"] = percentile(micros, 0.99);
 }
+
+// main() of a benchmark that needs an event loop: Application is QCoreApplication, or
+// QApplication where a window is involved.
+template <typename Application> int runBenchmarksWithEventLoop(int argc, char **argv) {
+    Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
