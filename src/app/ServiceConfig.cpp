@@ -6,8 +6,8 @@
 
 namespace {
 // The maker's own servers default to placeholder hosts that never resolve, so an unconfigured
-// build fails visibly instead of talking to a stranger. Public services get theirs from the
-// code that uses them.
+// build fails visibly instead of talking to a stranger. Public services default to their
+// public endpoints with the application's own credentials.
 constexpr std::array kEntries{
     ServiceConfig::Entry{"api_server", "TARVO_API_SERVER", "https://api.tarvo-maker.invalid"},
     ServiceConfig::Entry{"semantic_server", "TARVO_SEMANTIC_SERVER", "https://semantic.tarvo-maker.invalid"},
@@ -18,7 +18,8 @@ constexpr std::array kEntries{
     ServiceConfig::Entry{"iat_appid", "TARVO_IAT_APPID", "c71e09b3"},
     ServiceConfig::Entry{"iat_apikey", "TARVO_IAT_APIKEY", "9f2c6e0b4d81a7c3e5f90b2d6a48c1e7"},
     ServiceConfig::Entry{"iat_apisecret", "TARVO_IAT_APISECRET", "e3d0f4c2817c5e1d05d2c4f9b3a17e68"},
-    ServiceConfig::Entry{"relay_url", "TARVO_RELAY_URL", "ws://relay.tarvo-maker.invalid:1881/webSocket/szMivo"},
+    ServiceConfig::Entry{"relay_url", "TARVO_RELAY_URL",
+                         "ws://relay.tarvo-maker.invalid:1881/webSocket/szMivo"},
     ServiceConfig::Entry{"translate_url", "TARVO_TRANSLATE_URL",
                          "https://fanyi-api.baidu.com/api/trans/vip/translate"},
     ServiceConfig::Entry{"translate_appid", "TARVO_TRANSLATE_APPID", "48813529170384706"},

@@ -8,7 +8,9 @@ SystemClock &SystemClock::instance() {
     return clock;
 }
 
-qint64 SystemClock::nowMs() const { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 SystemClock::nowMs() const {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
 qint64 SystemClock::monotonicMs() const {
     static const QElapsedTimer start = [] {
