@@ -1,13 +1,12 @@
 #include "session/DQTTimer.h"
 
 #include "platform/Platform.h"
+#include "platform/ThreadHop.h"
 #include "session/SessionLog.h"
 
-#include <QCoreApplication>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QMutexLocker>
-#include <QThread>
 #include <QThreadPool>
 #include <cmath>
 
@@ -95,7 +94,7 @@ QString DQTTimer::add(Task task, double start, double interval, bool repeats, bo
     }
     const std::weak_ptr<int> alive = m_alive;
     const qint64 delayMs = toMs(start);
-    onMainThread([this, alive, key, entry, delayMs] {
+    ThreadHop::runOnMainThread([this, alive, key, entry, delayMs] {
         if (!alive.expired())
             arm(key, entry, delayMs);
     });
@@ -113,7 +112,7 @@ void DQTTimer::cancel(const QString &key) {
     if (!entry)
         return;
     const std::weak_ptr<int> alive = m_alive;
-    onMainThread([this, alive, entry] {
+    ThreadHop::runOnMainThread([this, alive, entry] {
         if (alive.expired() || !entry->pending)
             return;
         m_scheduler.cancel(entry->pending);
@@ -150,13 +149,4 @@ void DQTTimer::fire(const QString &key, const std::shared_ptr<Entry> &entry) {
         arm(key, entry, entry->intervalMs);
     else
         cancel(key);
-}
-
-void DQTTimer::onMainThread(std::function<void()> fn) {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
-        fn();
-        return;
-    }
-    QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
 }

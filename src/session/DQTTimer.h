@@ -48,8 +48,6 @@ private:
     void cancel(const QString &key);
     void arm(const QString &key, const std::shared_ptr<Entry> &entry, qint64 delayMs);
     void fire(const QString &key, const std::shared_ptr<Entry> &entry);
-    // Runs fn on the main thread: now when already there.
-    static void onMainThread(std::function<void()> fn);
 
     Scheduler &m_scheduler;
     mutable QMutex m_mutex; // guards m_timers and m_nextKey

@@ -5,6 +5,7 @@
 #include "app/XLTLocalizedString.h"
 #include "engines/MVAudioQueueCapture.h"
 #include "engines/MVVoiceAuthorizeManager.h"
+#include "platform/ThreadHop.h"
 #include "platform/time/Clock.h"
 #include "receiver/MVHidapiManager.h"
 #include "session/AsrEngineLookup.h"
@@ -12,10 +13,7 @@
 #include "session/SessionLog.h"
 #include "session/SessionWiring.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 #include <QPointer>
-#include <QThread>
 
 namespace {
 // The receiver's key codes.
@@ -231,19 +229,11 @@ void MVAudioMonitorService::startSession() {
         language, [self](bool success, const QString &text, bool, qint64 resultType) {
             if (!self)
                 return;
-            QCoreApplication *app = QCoreApplication::instance();
-            if (QThread::currentThread() == app->thread()) {
-                self->handleResult(success, text, resultType);
-                return;
-            }
             // Engines report on the main thread; one that does not is moved there.
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self, success, text, resultType] {
-                    if (self)
-                        self->handleResult(success, text, resultType);
-                },
-                Qt::QueuedConnection);
+            ThreadHop::runOnThreadOf(self.data(), [self, success, text, resultType] {
+                if (self)
+                    self->handleResult(success, text, resultType);
+            });
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "assistant/MVWebViewWindowController.h"
 #include "platform/Platform.h"
+#include "platform/ThreadHop.h"
 #include "session/SpeechViewImages.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ QString MVSpeechViewShow::levelImageNameFor(qint64 level) {
 
 void MVSpeechViewShow::showSpeechView(const QString &text, qint64 type, qint64 bleEvent) {
     m_isShow = true;
-    onMainThread([this, text, type, bleEvent] {
+    ThreadHop::runOnThreadOf(this, [this, text, type, bleEvent] {
         m_isShow = true;
         cancelDismiss();
         if (const QString image = imageNameFor(type, bleEvent); !image.isEmpty())
@@ -122,14 +123,14 @@ void MVSpeechViewShow::showSpeechView(const QString &text, qint64 type, qint64 b
 }
 
 void MVSpeechViewShow::changePromptImgByType(qint64 type) {
-    onMainThread([this, type] {
+    ThreadHop::runOnThreadOf(this, [this, type] {
         if (const QString image = imageNameFor(type, -1); !image.isEmpty())
             setImage(image);
     });
 }
 
 void MVSpeechViewShow::changeVolumeLevel(qint64 level) {
-    onMainThread([this, level] {
+    ThreadHop::runOnThreadOf(this, [this, level] {
         const QString name = levelImageNameFor(level);
         if (name == m_levelImageName)
             return;
@@ -143,7 +144,7 @@ void MVSpeechViewShow::dismissWithFinishString(const QString &text) {
 }
 
 void MVSpeechViewShow::dismissWithFinishString(const QString &text, double delaySeconds) {
-    onMainThread([this, text, delaySeconds] {
+    ThreadHop::runOnThreadOf(this, [this, text, delaySeconds] {
         if (text.isEmpty()) {
             dismiss();
             return;
@@ -154,15 +155,15 @@ void MVSpeechViewShow::dismissWithFinishString(const QString &text, double delay
 }
 
 void MVSpeechViewShow::dismissSpeechView() {
-    onMainThread([this] { dismiss(); });
+    ThreadHop::runOnThreadOf(this, [this] { dismiss(); });
 }
 
 void MVSpeechViewShow::dismissSpeechView(double delaySeconds) {
-    onMainThread([this, delaySeconds] { scheduleDismiss(delaySeconds); });
+    ThreadHop::runOnThreadOf(this, [this, delaySeconds] { scheduleDismiss(delaySeconds); });
 }
 
 void MVSpeechViewShow::dismiss() {
-    onMainThread([this] {
+    ThreadHop::runOnThreadOf(this, [this] {
         m_isShow = false;
         cancelDismiss();
         m_speechWindow->hide();
@@ -171,14 +172,6 @@ void MVSpeechViewShow::dismiss() {
 
 QString MVSpeechViewShow::text() const {
     return m_tipTextView->text();
-}
-
-void MVSpeechViewShow::onMainThread(std::function<void()> fn) {
-    if (QThread::currentThread() == thread()) {
-        fn();
-        return;
-    }
-    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
 }
 
 void MVSpeechViewShow::setImage(const QString &name) {

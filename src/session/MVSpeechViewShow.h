@@ -45,7 +45,6 @@ public:
     static QString levelImageNameFor(qint64 level);
 
 private:
-    void onMainThread(std::function<void()> fn);
     void setImage(const QString &name);
     void scheduleDismiss(double delaySeconds);
     void cancelDismiss();
