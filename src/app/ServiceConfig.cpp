@@ -27,7 +27,7 @@ constexpr std::array kEntries{
     ServiceConfig::Entry{"update_feed_url", "TARVO_UPDATE_FEED_URL",
                          "https://updates.tarvo-maker.invalid/appcast.xml"},
     ServiceConfig::Entry{"firmware_feed_url", "TARVO_FIRMWARE_FEED_URL",
-                         "https://firmware.tarvo-maker.invalid/ota"},
+                         "https://firmware.tarvo-maker.invalid/OTA"},
     ServiceConfig::Entry{"assistant_url", "TARVO_ASSISTANT_URL", ""},
     ServiceConfig::Entry{"product_site", "TARVO_PRODUCT_SITE", "https://www.tarvo-maker.invalid"},
 };
