@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 #include "FakeFirmwareDevice.h"
 #include "FakeFirmwareLink.h"
+#include "FirmwareImages.h"
 #include "ManualScheduler.h"
 #include "firmware/FRIBinFileCheck.h"
 #include "firmware/OTAManagerTest.h"
@@ -16,81 +17,65 @@
 
 namespace {
 
-QByteArray image(qsizetype size) {
-    QByteArray bytes(size, '\0');
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = char((i * 131 + 7) & 0xFF);
-    return bytes;
-}
+const QByteArray kImage64KiB = patternFirmwareImage(64 * 1024);
+const QByteArray kImage1MiB = patternFirmwareImage(1024 * 1024);
 
-void quiet() {
-    QLoggingCategory::setFilterRules(QStringLiteral("tarvo.firmware.info=false"));
-}
+// One update of the 64 KiB image to a fake mouse whose answers go through the scheduler.
+struct InstantMouse {
+    explicit InstantMouse(Scheduler &scheduler) : manager(scheduler) {
+        QLoggingCategory::setFilterRules(QStringLiteral("tarvo.firmware.info=false"));
+        link.setResponder([this](const QByteArray &command) { return device.answer(command); },
+                          [&scheduler](std::function<void()> fn) { scheduler.schedule(0, std::move(fn)); });
+        manager.setBinData(kImage64KiB);
+        manager.startUpdateOTA(link);
+    }
+    bool finished() const { return manager.otaStatus() == OTAManagerTest::Finished; }
 
-void setCommandCounters(benchmark::State &state, qsizetype commands, qsizetype imageBytes) {
-    state.SetBytesProcessed(state.iterations() * imageBytes);
+    FakeFirmwareLink link;
+    FakeFirmwareDevice device;
+    OTAManagerTest manager;
+};
+
+void setCommandCounters(benchmark::State &state, qsizetype commands) {
+    state.SetBytesProcessed(state.iterations() * kImage64KiB.size());
     state.counters["commands"] = double(commands);
 }
 
 void BM_UpdateDirect(benchmark::State &state) {
-    quiet();
-    const QByteArray bin = image(64 * 1024);
     ManualClock clock;
     ManualScheduler scheduler(clock);
     qsizetype commands = 0;
     for (auto _ : state) {
-        FakeFirmwareLink link;
-        FakeFirmwareDevice device;
-        link.setResponder([&device](const QByteArray &command) { return device.answer(command); },
-                          [&scheduler](std::function<void()> fn) { scheduler.schedule(0, std::move(fn)); });
-        OTAManagerTest manager(scheduler);
-        manager.setBinData(bin);
-        manager.startUpdateOTA(link);
+        InstantMouse mouse(scheduler);
         scheduler.advance(0);
-        if (manager.otaStatus() != OTAManagerTest::Finished)
+        if (!mouse.finished())
             state.SkipWithError("update did not finish");
-        commands = link.written().size();
+        commands = mouse.link.written().size();
     }
-    setCommandCounters(state, commands, bin.size());
+    setCommandCounters(state, commands);
 }
 
 void BM_UpdateEventLoop(benchmark::State &state) {
-    quiet();
-    const QByteArray bin = image(64 * 1024);
     QtScheduler scheduler;
     qsizetype commands = 0;
     for (auto _ : state) {
-        FakeFirmwareLink link;
-        FakeFirmwareDevice device;
-        link.setResponder([&device](const QByteArray &command) { return device.answer(command); },
-                          [&scheduler](std::function<void()> fn) { scheduler.schedule(0, std::move(fn)); });
-        OTAManagerTest manager(scheduler);
-        manager.setBinData(bin);
-        manager.startUpdateOTA(link);
-        if (!spinUntil([&manager] { return manager.otaStatus() == OTAManagerTest::Finished; }, 10'000))
+        InstantMouse mouse(scheduler);
+        if (!spinUntil([&mouse] { return mouse.finished(); }, 10'000))
             state.SkipWithError("update did not finish");
-        commands = link.written().size();
+        commands = mouse.link.written().size();
     }
-    setCommandCounters(state, commands, bin.size());
+    setCommandCounters(state, commands);
 }
 
 // The commands of a whole update, written one after the other to the same fake mouse.
 void BM_WritesAlone(benchmark::State &state) {
-    quiet();
-    const QByteArray bin = image(64 * 1024);
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
     QList<QByteArray> commands;
     {
-        ManualClock clock;
-        ManualScheduler scheduler(clock);
-        FakeFirmwareLink link;
-        FakeFirmwareDevice device;
-        link.setResponder([&device](const QByteArray &command) { return device.answer(command); },
-                          [&scheduler](std::function<void()> fn) { scheduler.schedule(0, std::move(fn)); });
-        OTAManagerTest manager(scheduler);
-        manager.setBinData(bin);
-        manager.startUpdateOTA(link);
+        InstantMouse mouse(scheduler);
         scheduler.advance(0);
-        commands = link.commands();
+        commands = mouse.link.commands();
     }
     const QString uuid = QString::fromLatin1(OTAManagerTest::kUpdateWriteCharacteristic);
     for (auto _ : state) {
@@ -102,30 +87,27 @@ void BM_WritesAlone(benchmark::State &state) {
             link.writeCharacteristic(uuid, command, true);
         benchmark::DoNotOptimize(device.image.size());
     }
-    setCommandCounters(state, commands.size(), bin.size());
+    setCommandCounters(state, commands.size());
 }
 
 void BM_Md5_1MiB(benchmark::State &state) {
-    const QByteArray bin = image(1024 * 1024);
     for (auto _ : state)
-        benchmark::DoNotOptimize(QCryptographicHash::hash(bin, QCryptographicHash::Md5));
-    state.SetBytesProcessed(state.iterations() * bin.size());
+        benchmark::DoNotOptimize(QCryptographicHash::hash(kImage1MiB, QCryptographicHash::Md5));
+    state.SetBytesProcessed(state.iterations() * kImage1MiB.size());
 }
 
 void BM_Checksum_1MiB(benchmark::State &state) {
-    const QByteArray bin = image(1024 * 1024);
     for (auto _ : state)
-        benchmark::DoNotOptimize(FRIBinFileCheck::crc32ForBinFile(bin));
-    state.SetBytesProcessed(state.iterations() * bin.size());
+        benchmark::DoNotOptimize(FRIBinFileCheck::crc32ForBinFile(kImage1MiB));
+    state.SetBytesProcessed(state.iterations() * kImage1MiB.size());
 }
 
 void BM_Md5AndChecksum_1MiB(benchmark::State &state) {
-    const QByteArray bin = image(1024 * 1024);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(QCryptographicHash::hash(bin, QCryptographicHash::Md5));
-        benchmark::DoNotOptimize(FRIBinFileCheck::crc32ForBinFile(bin));
+        benchmark::DoNotOptimize(QCryptographicHash::hash(kImage1MiB, QCryptographicHash::Md5));
+        benchmark::DoNotOptimize(FRIBinFileCheck::crc32ForBinFile(kImage1MiB));
     }
-    state.SetBytesProcessed(state.iterations() * bin.size());
+    state.SetBytesProcessed(state.iterations() * kImage1MiB.size());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "firmware/FRIBinFileCheck.h"
+#include "FirmwareImages.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,10 +12,7 @@ QByteArray image(const QString &kind, int length) {
         return QByteArray(length, char(0xFF));
     if (kind == QLatin1String("zeros"))
         return QByteArray(length, '\0');
-    QByteArray bytes(length, '\0');
-    for (int i = 0; i < length; ++i)
-        bytes[i] = char((i * 131 + 7) & 0xFF);
-    return bytes;
+    return patternFirmwareImage(length);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FakeFirmwareDevice.h"
 #include "FakeFirmwareLink.h"
+#include "FirmwareImages.h"
 #include "ManualScheduler.h"
 #include "firmware/FRIBinFileCheck.h"
 #include "firmware/OTAManagerTest.h"
@@ -11,13 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray pattern(int length) {
-    QByteArray bytes(length, '\0');
-    for (int i = 0; i < length; ++i)
-        bytes[i] = char((i * 131 + 7) & 0xFF);
-    return bytes;
-}
 
 QByteArray hex(const char *text) {
     return QByteArray::fromHex(text);
@@ -71,7 +65,7 @@ protected:
 
 TEST_F(OTAUpdate, Writes470BytesAt0x30000) {
     answerAsDevice();
-    const QByteArray image = pattern(470);
+    const QByteArray image = patternFirmwareImage(470);
     ASSERT_TRUE(start(image));
     EXPECT_EQ(delegate.events, QStringList{"start"}) << "start is told at once";
     EXPECT_TRUE(link.written().isEmpty()) << "the first command goes out after the caller returns";
@@ -111,7 +105,7 @@ TEST_F(OTAUpdate, WritesWithResponseOnlyWhenTheCharacteristicHasTheWriteProperty
         link.clearWritten();
         link.setProperties(OTAManagerTest::kUpdateWriteCharacteristic, c.properties);
         answerAsDevice();
-        ASSERT_TRUE(start(pattern(300)));
+        ASSERT_TRUE(start(patternFirmwareImage(300)));
         settle();
         ASSERT_EQ(manager.otaStatus(), OTAManagerTest::Finished);
         for (const FakeFirmwareLink::Written &w : link.written()) {
@@ -124,7 +118,7 @@ TEST_F(OTAUpdate, WritesWithResponseOnlyWhenTheCharacteristicHasTheWriteProperty
 TEST_F(OTAUpdate, ErasesEverySectorAndEndsWithAShortPieceOfFullLengthField) {
     answerAsDevice();
     device.baseAddress = 0x40000;
-    const QByteArray image = pattern(9000); // 3 sectors, 38 pieces, the last one 70 bytes
+    const QByteArray image = patternFirmwareImage(9000); // 3 sectors, 38 pieces, the last one 70 bytes
     ASSERT_TRUE(start(image));
     settle();
 
@@ -163,7 +157,7 @@ TEST_F(OTAUpdate, AsksAgainForABaseAddressItCannotUse) {
 
     answerAsDevice();
     device.offeredFirst = {0x12345};
-    ASSERT_TRUE(start(pattern(470)));
+    ASSERT_TRUE(start(patternFirmwareImage(470)));
     settle();
     // The refused answer brings a new request, whose answer restarts the exchange.
     EXPECT_EQ(link.commands().mid(0, 4),
@@ -176,7 +170,7 @@ TEST_F(OTAUpdate, AsksAgainForABaseAddressItCannotUse) {
 TEST_F(OTAUpdate, GivesUpOnABaseAddressNeverAccepted) {
     answerAsDevice();
     device.baseAddress = 0x12345;
-    ASSERT_TRUE(start(pattern(470)));
+    ASSERT_TRUE(start(patternFirmwareImage(470)));
     settle();
     EXPECT_EQ(device.baseAddressRequests, OTAManagerTest::kMaxBaseAddressRequests);
     EXPECT_TRUE(device.erased.isEmpty());
@@ -188,7 +182,7 @@ TEST_F(OTAUpdate, GivesUpOnABaseAddressNeverAccepted) {
 TEST_F(OTAUpdate, RefusesAnImageAreaThatWouldWrapAround) {
     answerAsDevice();
     device.baseAddress = 0xFFFF0000; // accepted by its digits, but 64 KiB do not fit below 4 GiB
-    ASSERT_TRUE(start(pattern(0x10001)));
+    ASSERT_TRUE(start(patternFirmwareImage(0x10001)));
     settle();
     EXPECT_TRUE(device.erased.isEmpty());
     ASSERT_EQ(delegate.failures.size(), 1);
@@ -210,7 +204,7 @@ TEST_F(OTAUpdate, AFailureAnswerStopsTheUpdateAtEveryStep) {
         device = FakeFirmwareDevice();
         device.failOpcode = c.opcode;
         answerAsDevice();
-        ASSERT_TRUE(start(pattern(470)));
+        ASSERT_TRUE(start(patternFirmwareImage(470)));
         settle();
         EXPECT_EQ(link.commands().size(), c.commandsSent) << "nothing is sent after the failure";
         EXPECT_EQ(manager.otaStatus(), OTAManagerTest::Failed);
@@ -227,7 +221,7 @@ TEST_F(OTAUpdate, AFailureAnswerStopsTheUpdateAtEveryStep) {
 }
 
 TEST_F(OTAUpdate, ASilentDeviceFailsTheUpdateAfterTenSeconds) {
-    ASSERT_TRUE(start(pattern(470)));
+    ASSERT_TRUE(start(patternFirmwareImage(470)));
     settle();
     ASSERT_EQ(link.commands().size(), 1);
     scheduler.advance(9'999);
@@ -244,7 +238,7 @@ TEST_F(OTAUpdate, ASilentDeviceFailsTheUpdateAfterTenSeconds) {
 }
 
 TEST_F(OTAUpdate, ADisconnectionFailsTheUpdateAtOnce) {
-    ASSERT_TRUE(start(pattern(470)));
+    ASSERT_TRUE(start(patternFirmwareImage(470)));
     settle();
     link.deliver(FakeFirmwareDevice::reply(0, 0x01, 0x30000));
     link.drop();
@@ -256,10 +250,10 @@ TEST_F(OTAUpdate, ADisconnectionFailsTheUpdateAtOnce) {
 }
 
 TEST_F(OTAUpdate, RefusesASecondUpdateWhileOneRuns) {
-    ASSERT_TRUE(start(pattern(470)));
+    ASSERT_TRUE(start(patternFirmwareImage(470)));
     settle();
     FakeFirmwareLink other;
-    manager.setBinData(pattern(100));
+    manager.setBinData(patternFirmwareImage(100));
     EXPECT_FALSE(manager.startUpdateOTA(other));
     EXPECT_EQ(delegate.events, QStringList({"start", "progress"}));
     EXPECT_TRUE(other.written().isEmpty());
@@ -269,13 +263,13 @@ TEST_F(OTAUpdate, RefusesASecondUpdateWhileOneRuns) {
     settle();
     answerAsDevice();
     link.setConnected(true);
-    EXPECT_TRUE(start(pattern(470))) << "a new update may start once the last one ended";
+    EXPECT_TRUE(start(patternFirmwareImage(470))) << "a new update may start once the last one ended";
     settle();
     EXPECT_EQ(manager.otaStatus(), OTAManagerTest::Finished);
 }
 
 TEST_F(OTAUpdate, ChecksTheImageAndTheLinkBeforeWritingAnything) {
-    const QByteArray image = pattern(470);
+    const QByteArray image = patternFirmwareImage(470);
     const QString digest =
         QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex());
     struct Case {
@@ -289,7 +283,7 @@ TEST_F(OTAUpdate, ChecksTheImageAndTheLinkBeforeWritingAnything) {
     const Case cases[] = {
         {"matching digest, any case", image, digest.toUpper(), true, FirmwareLink::Write, 0},
         {"no digest to check", image, QString(), true, FirmwareLink::Write, 0},
-        {"image changed since the feed", pattern(471), digest, true, FirmwareLink::Write, 10015},
+        {"image changed since the feed", patternFirmwareImage(471), digest, true, FirmwareLink::Write, 10015},
         {"empty image", QByteArray(), QString(), true, FirmwareLink::Write, 10015},
         {"not connected", image, digest, false, FirmwareLink::Write, 10013},
         {"characteristic missing", image, digest, true, 0, 10016},
@@ -320,7 +314,7 @@ TEST_F(OTAUpdate, ChecksTheImageAndTheLinkBeforeWritingAnything) {
 
 TEST_F(OTAUpdate, IgnoresAnswersAfterTheEnd) {
     answerAsDevice();
-    ASSERT_TRUE(start(pattern(470)));
+    ASSERT_TRUE(start(patternFirmwareImage(470)));
     settle();
     const qsizetype sent = link.commands().size();
     const QStringList events = delegate.events;
@@ -334,7 +328,7 @@ TEST_F(OTAUpdate, IgnoresAnswersAfterTheEnd) {
 
 TEST_F(OTAUpdate, AnswersOfAnyShortLengthNeverInventABaseAddress) {
     // A value read when notifications switch on may arrive before the first command.
-    ASSERT_TRUE(start(pattern(470)));
+    ASSERT_TRUE(start(patternFirmwareImage(470)));
     link.deliver(FakeFirmwareDevice::reply(0, 0x01, 0x30000));
     settle();
     EXPECT_EQ(link.commands().size(), 1);
@@ -352,7 +346,7 @@ TEST_F(OTAUpdate, AnswersOfAnyShortLengthNeverInventABaseAddress) {
 
 TEST_F(OTAUpdate, AnswersOfZeroToTwentyBytesAtEveryStepKeepTheImageWhole) {
     // Whatever the device says in between, a reboot command only follows every piece.
-    const QByteArray image = pattern(470);
+    const QByteArray image = patternFirmwareImage(470);
     int rebooted = 0;
     for (int length = 0; length <= 20; ++length) {
         for (int step = 0; step < 5; ++step) {
@@ -388,7 +382,7 @@ TEST_F(OTAUpdate, DropsCallbacksForADelegateThatIsGone) {
     {
         RecordingDelegate shortLived;
         manager.setDelegate(&shortLived);
-        ASSERT_TRUE(start(pattern(470)));
+        ASSERT_TRUE(start(patternFirmwareImage(470)));
     }
     settle();
     EXPECT_EQ(manager.delegate(), nullptr);
