@@ -90,8 +90,8 @@ bool OTAManagerTest::startUpdateOTA(FirmwareLink &link, const QString &writeChar
         postErrorWithCode(kImageInvalid, QStringLiteral("firmware image is empty"));
         return true;
     }
-    const QByteArray md5 = QCryptographicHash::hash(m_binData, QCryptographicHash::Md5).toHex();
-    if (!m_binMd5.isEmpty() && m_binMd5.trimmed().toLower() != QString::fromLatin1(md5)) {
+    if (!m_binMd5.isEmpty() && m_binMd5.trimmed().toLower().toLatin1() !=
+                                   QCryptographicHash::hash(m_binData, QCryptographicHash::Md5).toHex()) {
         postErrorWithCode(kImageInvalid, QStringLiteral("firmware image does not match its digest"));
         return true;
     }

@@ -236,7 +236,8 @@ void firmwareCheckUpdateInfo::feedArrived(QNetworkReply *reply) {
                            << m_feed.version;
         return finish(Outcome::NotNewer);
     }
-    const QUrl address = reply->request().url().resolved(QUrl(m_feed.url));
+    // Relative to where the document came from, after redirects.
+    const QUrl address = reply->url().resolved(QUrl(m_feed.url));
     const std::optional<QString> name = imageFileName(address);
     const QString scheme = address.scheme().toLower();
     if (!name || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {

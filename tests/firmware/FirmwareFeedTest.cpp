@@ -337,9 +337,10 @@ TEST_F(FirmwareFeed, FollowsARedirectToTheFeed) {
     const QByteArray image = imageBytes('B');
     publish(QStringLiteral("8"), image, md5Of(image));
     peer.publish(QStringLiteral("/moved.xml"),
-                 FirmwareFeedPeer::feed(QStringLiteral("8"), QStringLiteral("/fw/B.bin"), md5Of(image)));
+                 FirmwareFeedPeer::feed(QStringLiteral("8"), QStringLiteral("fw/B.bin"), md5Of(image)));
     peer.redirect(QStringLiteral("/OTA/ota_RA2.xml"), 301, peer.url(QStringLiteral("/moved.xml")));
-    EXPECT_EQ(check(), Outcome::Offered) << "a relative image address resolves against the feed";
+    EXPECT_EQ(check(), Outcome::Offered)
+        << "a relative image address resolves against where the feed came from";
     EXPECT_EQ(read(inDocuments(QStringLiteral("B.bin"))), image);
 }
 
