@@ -289,8 +289,11 @@ void MVHttpRequestManager::sendPostRequestWithStatisticalModel(const MVStatistic
                                                                SuccessCallback, FailureCallback) {
     QJsonObject fields = event.toJson();
     if (std::ranges::find(kEventsWithUserWords, event.eventTypeId()) != std::end(kEventsWithUserWords)) {
-        for (const char *key : {"eventInfo", "eventInfo1"})
-            fields.insert(QLatin1String(key), loggedText(fields.value(QLatin1String(key)).toString()));
+        for (const char *key : {"eventInfo", "eventInfo1"}) {
+            const QString text = fields.value(QLatin1String(key)).toString();
+            if (!text.isEmpty())
+                fields.insert(QLatin1String(key), loggedText(text));
+        }
     }
     qCInfo(lcHttpRequest).noquote() << "usage event"
                                     << QString::fromUtf8(

@@ -262,6 +262,10 @@ void TranslateViewController::resizeWindowWithQueryViewExpectHeight(int expected
     const QPoint topLeft = m_window->pos();
     const int height = expectedHeight > 0 ? expectedHeight : m_queryView->height();
     m_queryView->setMinimumHeight(std::max(kMinQueryHeight, height));
+    // A panel that is not shown yet keeps stale size hints until its layouts are redone.
+    m_window->contentView()->layout()->invalidate();
+    m_window->contentView()->layout()->activate();
+    m_window->layout()->invalidate();
     m_window->layout()->activate();
     m_window->resize(m_window->width(), m_window->layout()->minimumSize().height());
     m_window->move(topLeft);
