@@ -129,7 +129,11 @@ void TranslateViewController::buildView() {
     m_toLanguageButton = new QComboBox;
     m_toLanguageButton->setObjectName(QStringLiteral("toLanguageButton"));
     for (QComboBox *menu : {m_fromLanguageButton, m_toLanguageButton}) {
-        menu->setFixedSize(kMenuSize);
+        // At least the menu's size; wider when the panel has room, so longer names are not cut.
+        menu->setMinimumSize(kMenuSize);
+        menu->setFixedHeight(kMenuSize.height());
+        menu->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         menu->setFocusPolicy(Qt::NoFocus);
         menu->setMaxVisibleItems(15);
     }
@@ -137,11 +141,10 @@ void TranslateViewController::buildView() {
     m_transformButton->setIcon(image(QStringLiteral("transform")));
     auto *languageRow = new QHBoxLayout;
     languageRow->setContentsMargins(0, 0, 0, 0);
-    languageRow->addWidget(m_fromLanguageButton);
-    languageRow->addStretch();
+    languageRow->setSpacing(8);
+    languageRow->addWidget(m_fromLanguageButton, 1);
     languageRow->addWidget(m_transformButton);
-    languageRow->addStretch();
-    languageRow->addWidget(m_toLanguageButton);
+    languageRow->addWidget(m_toLanguageButton, 1);
 
     m_inputPart = new QWidget;
     m_inputPart->setObjectName(QStringLiteral("inputPart"));

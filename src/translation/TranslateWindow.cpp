@@ -10,9 +10,10 @@
 #include <QWindow>
 
 namespace {
-// Colours of the content; the frame colours come from the panel's own description.
+// Colours of the content. The light panel has a faint border too: frameless windows get no
+// shadow from X11 window managers, and white on white would have no edge.
 const QString kLightStyle = QStringLiteral(R"(
-QWidget#contentView { background: #FFFFFF; border: none; border-radius: 4px; }
+QWidget#contentView { background: #FFFFFF; border: 1px solid #DCDFE6; border-radius: 4px; }
 QWidget { color: #333333; }
 QFrame#queryView { background: #FFFFFF; border: 1px solid #DCDFE6; border-radius: 4px; }
 QPlainTextEdit, QTextEdit { background: transparent; border: none; color: #333333;
