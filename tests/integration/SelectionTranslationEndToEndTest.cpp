@@ -3,6 +3,7 @@
 // application that first copies something and then selects a text. The panel must appear with
 // the service's translation while what the user copied stays on the clipboard.
 #include "PrivateXServer.h"
+#include "TarvoProcess.h"
 #include "Wait.h"
 #include "peers/TranslatePeer.h"
 
@@ -22,10 +23,6 @@ namespace {
 
 const QString kAppId = QStringLiteral("20260512000000042");
 const QString kSecret = QStringLiteral("Pq7sXe2Lm9Tz4Wk1Rb8N");
-
-QString tarvoPath() {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../../src/tarvo"));
-}
 
 // Another X client holding a selection with a text, for as long as it runs.
 class SelectionOwner {
@@ -108,18 +105,9 @@ TEST(SelectionTranslationEndToEnd, SelectingTextElsewhereShowsTheTranslationAndK
     peer.setTranslation(selected, translation);
 
     QTemporaryDir dir;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString path = dir.filePath(QString::fromLatin1(name).toLower());
-        QDir().mkpath(path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        env.insert(QString::fromLatin1(name), path);
-    }
-    env.insert(QStringLiteral("HOME"), dir.path());
+    QProcessEnvironment env = isolatedSession(dir);
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.display()));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     const QProcessEnvironment clients = env;
     env.insert(QStringLiteral("TARVO_SELECTION_TRANSLATION"), QStringLiteral("1"));
     env.insert(QStringLiteral("TARVO_LOG_TEXT"), QStringLiteral("1"));
