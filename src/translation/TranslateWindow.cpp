@@ -20,9 +20,10 @@ QPlainTextEdit, QTextEdit { background: transparent; border: none; color: #33333
     selection-background-color: #2F7BF5; selection-color: #FFFFFF; }
 QLabel#resultStateLabel { color: #8A8F99; }
 QFrame#resultView { background: #F5F7FA; border: none; border-radius: 4px; }
-QComboBox { background: #FFFFFF; color: #333333; border: 1px solid #DCDFE6; border-radius: 4px; padding: 0 6px; }
+QComboBox { combobox-popup: 0; background: #FFFFFF; color: #333333; border: 1px solid #DCDFE6; border-radius: 4px; padding: 0 6px; }
 QComboBox::drop-down { border: none; width: 16px; }
 QComboBox::down-arrow { image: url(:/images/menu_arrow.svg); width: 10px; height: 10px; }
+QComboBox QAbstractItemView::item { min-height: 22px; padding: 0 4px; }
 QComboBox QAbstractItemView { background: #FFFFFF; color: #333333; selection-background-color: #2F7BF5;
     selection-color: #FFFFFF; }
 QToolButton { border: none; border-radius: 4px; background: transparent; }
@@ -37,10 +38,11 @@ QPlainTextEdit, QTextEdit { background: transparent; border: none; color: #E6E6E
     selection-background-color: #2F7BF5; selection-color: #FFFFFF; }
 QLabel#resultStateLabel { color: #9DA3AD; }
 QFrame#resultView { background: #303438; border: none; border-radius: 4px; }
-QComboBox { background: #303438; color: #E6E6E6; border: 1px solid rgba(255, 255, 255, 38); border-radius: 4px;
+QComboBox { combobox-popup: 0; background: #303438; color: #E6E6E6; border: 1px solid rgba(255, 255, 255, 38); border-radius: 4px;
     padding: 0 6px; }
 QComboBox::drop-down { border: none; width: 16px; }
 QComboBox::down-arrow { image: url(:/images/menu_arrow.svg); width: 10px; height: 10px; }
+QComboBox QAbstractItemView::item { min-height: 22px; padding: 0 4px; }
 QComboBox QAbstractItemView { background: #303438; color: #E6E6E6; selection-background-color: #2F7BF5;
     selection-color: #FFFFFF; }
 QToolButton { border: none; border-radius: 4px; background: transparent; }
