@@ -318,3 +318,26 @@ TEST_F(TranslatePanel, TheLinkOpensTheServicePageAndClosesAnUnpinnedPanel) {
     child<QToolButton>("linkButton")->click();
     EXPECT_TRUE(window().isVisible());
 }
+
+namespace {
+QStringList g_logged;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message) {
+    g_logged.append(message);
+}
+} // namespace
+
+TEST_F(TranslatePanel, TheSelectionAndItsTranslationStayOutOfTheLog) {
+    g_logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    selection.selected = QStringLiteral("机密的文字");
+    controller->selectionTranslate();
+    translate->answer(0, QStringLiteral("secret words"));
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(shownTranslation(), QStringLiteral("secret words"));
+    ASSERT_FALSE(g_logged.isEmpty());
+    for (const QString &line : std::as_const(g_logged)) {
+        EXPECT_FALSE(line.contains(QStringLiteral("机密"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("secret"))) << line.toStdString();
+    }
+}
