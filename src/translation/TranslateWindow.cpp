@@ -58,6 +58,9 @@ TranslateWindow::TranslateWindow(QWidget *parent)
     m_contentView = new QWidget;
     m_contentView->setObjectName(QStringLiteral("contentView"));
     m_contentView->setAttribute(Qt::WA_StyledBackground);
+    // Moves over the background reach the panel, which shows the resize cursors at its edges.
+    m_contentView->setMouseTracking(true);
+    setMouseTracking(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_contentView);
@@ -93,10 +96,41 @@ void TranslateWindow::resizeEvent(QResizeEvent *event) {
     setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
+Qt::Edges TranslateWindow::edgesAt(const QPoint &point) const {
+    Qt::Edges edges;
+    if (point.x() < kResizeBorder)
+        edges |= Qt::LeftEdge;
+    if (point.x() >= width() - kResizeBorder)
+        edges |= Qt::RightEdge;
+    if (point.y() >= height() - kResizeBorder)
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
+void TranslateWindow::mouseMoveEvent(QMouseEvent *event) {
+    const Qt::Edges edges = edgesAt(event->position().toPoint());
+    if (edges == (Qt::BottomEdge | Qt::RightEdge))
+        setCursor(Qt::SizeFDiagCursor);
+    else if (edges == (Qt::BottomEdge | Qt::LeftEdge))
+        setCursor(Qt::SizeBDiagCursor);
+    else if (edges & (Qt::LeftEdge | Qt::RightEdge))
+        setCursor(Qt::SizeHorCursor);
+    else if (edges)
+        setCursor(Qt::SizeVerCursor);
+    else
+        unsetCursor();
+    QWidget::mouseMoveEvent(event);
+}
+
 void TranslateWindow::mousePressEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove()) {
-        event->accept();
-        return;
+    // Frameless, the panel has no borders of the window manager's: its own edges resize it and
+    // its background moves it.
+    if (event->button() == Qt::LeftButton && windowHandle()) {
+        const Qt::Edges edges = edgesAt(event->position().toPoint());
+        if (edges ? windowHandle()->startSystemResize(edges) : windowHandle()->startSystemMove()) {
+            event->accept();
+            return;
+        }
     }
     QWidget::mousePressEvent(event);
 }
