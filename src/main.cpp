@@ -8,6 +8,7 @@
 #include "platform/hid/HidBusFactory.h"
 #include "platform/keys/KeystrokeInjectorFactory.h"
 #include "session/SessionWiring.h"
+#include "translation/SelectionTranslateTrigger.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -108,6 +109,7 @@ int main(int argc, char **argv) {
     AppDelegate delegate(std::move(environment));
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openApp);
     delegate.applicationDidFinishLaunching();
+    SelectionTranslateTrigger::install();
 
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "cloud/MVHttpRequestManager.h"
 
+#include "app/LogText.h"
 #include "app/MVUserInfoData.h"
 #include "app/ServiceConfig.h"
 #include "cloud/MVStatisticalEventModel.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QUrl>
+#include <algorithm>
 #include <optional>
 
 Q_LOGGING_CATEGORY(lcHttpRequest, "tarvo.cloud")
@@ -67,6 +69,9 @@ std::optional<QString> translationFromAnswer(const QByteArray &body) {
         return QStringLiteral("Error: %1").arg(code.toInteger());
     return std::nullopt;
 }
+
+// Events whose details are what the user typed, said or selected.
+constexpr const char *kEventsWithUserWords[] = {"5", "25", "31"};
 
 QString replyError(QNetworkReply *reply) {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -220,17 +225,20 @@ void MVHttpRequestManager::httpBaiduTranslateRequestWithQ(const QString &q, cons
                                                           const QString &to, TranslateSuccessCallback success,
                                                           FailureCallback failure) {
     QUrl url(m_translateService.url);
-    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
+    const auto refuse = [this, &failure](const QString &reason) {
         QMetaObject::invokeMethod(
             this,
-            [failure = std::move(failure), address = m_translateService.url] {
-                qCWarning(lcHttpRequest) << "no translation: the service address" << address << "is unusable";
+            [failure = std::move(failure), reason] {
+                qCWarning(lcHttpRequest).noquote() << "no translation:" << reason;
                 if (failure)
-                    failure(QStringLiteral("no translation service address"));
+                    failure(reason);
             },
             Qt::QueuedConnection);
-        return;
-    }
+    };
+    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
+        return refuse(QStringLiteral("no translation service address"));
+    if (!m_translateService.isSetUp())
+        return refuse(QStringLiteral("no translation account configured"));
     if (url.path().isEmpty() || url.path() == QLatin1String("/"))
         url.setPath(Translate::kPath);
 
@@ -279,9 +287,17 @@ void MVHttpRequestManager::httpBaiduTranslateRequestWithQ(const QString &q, cons
 
 void MVHttpRequestManager::sendPostRequestWithStatisticalModel(const MVStatisticalEventModel &event,
                                                                SuccessCallback, FailureCallback) {
+    QJsonObject fields = event.toJson();
+    if (std::ranges::find(kEventsWithUserWords, event.eventTypeId()) != std::end(kEventsWithUserWords)) {
+        for (const char *key : {"eventInfo", "eventInfo1"}) {
+            const QString text = fields.value(QLatin1String(key)).toString();
+            if (!text.isEmpty())
+                fields.insert(QLatin1String(key), loggedText(text));
+        }
+    }
     qCInfo(lcHttpRequest).noquote() << "usage event"
                                     << QString::fromUtf8(
-                                           QJsonDocument(event.toJson()).toJson(QJsonDocument::Compact));
+                                           QJsonDocument(fields).toJson(QJsonDocument::Compact));
 }
 
 void MVHttpRequestManager::reportUsageEvent(const QString &typeId, const QString &name, const QString &info) {

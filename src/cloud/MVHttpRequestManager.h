@@ -34,6 +34,8 @@ public:
         QString secret;
         // Without an answer for this long the request fails.
         int timeoutMs = 15'000;
+        // Without an account nothing can be signed, so no text is sent.
+        bool isSetUp() const { return !appid.isEmpty() && !secret.isEmpty(); }
     };
 
     // The application's instance, on the configured API server, created on first use.
@@ -76,12 +78,14 @@ public:
     // Form POST of the text to the translation API, signed with the account. success receives
     // the translation (the "dst" texts joined by "\n") or, for a service error, "Error: <code>";
     // failure a transport error, an HTTP error status or an answer that holds neither. Exactly
-    // one of them is called, on the main thread, and never before this returns.
+    // one of them is called, on the main thread, and never before this returns. Without an
+    // account nothing is sent and failure is called.
     void httpBaiduTranslateRequestWithQ(const QString &q, const QString &from, const QString &to,
                                         TranslateSuccessCallback success, FailureCallback failure);
 
     // Usage events are not transmitted: each is written as one JSON line to the diagnostic
-    // output, and so into the launch's log file. Neither callback is called.
+    // output, and so into the launch's log file, the user's own words only as their length
+    // (see loggedText). Neither callback is called.
     void sendPostRequestWithStatisticalModel(const MVStatisticalEventModel &event, SuccessCallback success,
                                              FailureCallback failure);
 

@@ -135,11 +135,23 @@ TEST_F(BaiduTranslateRequest, EveryAnswerEndsInExactlyOneCallback) {
     }
 }
 
-TEST_F(BaiduTranslateRequest, WithoutAServiceAddressItFailsWithoutSending) {
-    http.setTranslateService({QString(), kAppId, kSecret, 2000});
-    const Outcome outcome = translate(QStringLiteral("文本"));
-    EXPECT_EQ(outcome.calls, 1);
-    EXPECT_TRUE(outcome.error.has_value());
+TEST_F(BaiduTranslateRequest, WithoutAddressOrAccountItFailsWithoutSending) {
+    struct Case {
+        const char *name;
+        MVHttpRequestManager::TranslateService service;
+    };
+    const Case cases[] = {
+        {"no address", {QString(), kAppId, kSecret, 2000}},
+        {"no application id", {peer.baseUrl(), QString(), kSecret, 2000}},
+        {"no secret", {peer.baseUrl(), kAppId, QString(), 2000}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        http.setTranslateService(c.service);
+        const Outcome outcome = translate(QStringLiteral("文本"));
+        EXPECT_EQ(outcome.calls, 1);
+        EXPECT_TRUE(outcome.error.has_value());
+    }
     EXPECT_TRUE(peer.requests().isEmpty());
 }
 

@@ -173,3 +173,23 @@ TEST(UsageEvents, AreLoggedAsOneJsonLineAndNeverAnswered) {
     const QJsonObject logged = QJsonDocument::fromJson(line.mid(prefix.size()).toUtf8()).object();
     EXPECT_EQ(logged, event.toJson());
 }
+
+TEST(UsageEvents, TheUsersOwnWordsAreLoggedAsTheirLength) {
+    PrimaryInterface net;
+    MVStatisticalEventModel event(net, nullptr);
+    event.setEventTypeId(QStringLiteral("31"));
+    event.setEventTypeName(QStringLiteral("划词翻译事件"));
+    event.setEventInfo(QStringLiteral("我的秘密文本"));
+    event.setIdentifyLang(QStringLiteral("自动"));
+    MVHttpRequestManager manager(QString(), {});
+
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    manager.sendPostRequestWithStatisticalModel(event, {}, {});
+    qInstallMessageHandler(previous);
+
+    ASSERT_EQ(g_messages.size(), 1);
+    EXPECT_FALSE(g_messages.first().contains(QStringLiteral("秘密"))) << g_messages.first().toStdString();
+    EXPECT_TRUE(g_messages.first().contains(QStringLiteral("(6 characters)")));
+    EXPECT_TRUE(g_messages.first().contains(QStringLiteral("自动")));
+}

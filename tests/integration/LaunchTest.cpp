@@ -1,3 +1,4 @@
+#include "TarvoProcess.h"
 #include "Wait.h"
 
 #include <QCoreApplication>
@@ -9,25 +10,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The application next to this test program in the build tree.
-QString tarvoPath() {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../../src/tarvo"));
-}
-
-// A session of its own: XDG folders in dir, no bus, offscreen unless the display is taken away.
+// Offscreen unless the display is taken away.
 QProcessEnvironment sessionIn(const QTemporaryDir &dir, bool display) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString path = dir.filePath(QString::fromLatin1(name).toLower());
-        QDir().mkpath(path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        env.insert(QString::fromLatin1(name), path);
-    }
-    env.insert(QStringLiteral("HOME"), dir.path());
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcessEnvironment env = isolatedSession(dir);
     if (display)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return env;

@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>يرجى فتح تفضيلات النظام &gt; الأمن والخصوصية &gt; تسهيلات الاستخدام، والبحث عن Tarvo وتحديده لمنح الإذن.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>النص المراد ترجمته فارغ</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>النص المراد ترجمته أطول من 6000 بايت</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>أدخل translate_appid و translate_secret في services.ini</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>طلب غير صالح</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>فشل طلب الشبكة</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>خدمة الترجمة غير مُعدّة</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>خطأ غير معروف</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>الصينية (المبسطة)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>الصينية (التقليدية)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>الصينية الكلاسيكية</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>البلغارية</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>الإستونية</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>الدنماركية</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>الفنلندية</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>التشيكية</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>الرومانية</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>السلوفينية</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>السويدية</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>المجرية</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>جارٍ الترجمة...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>اكتشاف اللغة</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>ترجمة النص المحدد</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>فتح صفحة الويب</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>تبديل اللغتين</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>أدخل النص المراد ترجمته</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>إلغاء التثبيت</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>توسيع</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>طي</translation>
+    </message>
 </context>
 </TS>

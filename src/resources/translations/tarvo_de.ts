@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Öffnen Sie Systemeinstellungen &gt; Sicherheit und Datenschutz &gt; Bedienungshilfen und aktivieren Sie dort Tarvo, um den Zugriff zu erlauben.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>Der zu übersetzende Text ist leer</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>Der zu übersetzende Text ist länger als 6000 Byte</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>Tragen Sie translate_appid und translate_secret in services.ini ein</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>Ungültige Anfrage</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>Netzwerkanfrage fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>Übersetzungsdienst nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>Chinesisch (traditionell)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>Klassisches Chinesisch</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Bulgarisch</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Estnisch</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Rumänisch</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Slowenisch</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Ungarisch</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>Wird übersetzt...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Sprache erkennen</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Markierung übersetzen</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>Webseite öffnen</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Sprachen tauschen</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>Zu übersetzenden Text eingeben</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>Anheften</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>Ausklappen</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>Einklappen</translation>
+    </message>
 </context>
 </TS>

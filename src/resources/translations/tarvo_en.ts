@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Please go to System Preferences &gt; Security &amp; Privacy &gt; Accessibility, find Tarvo and select it to grant access.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>The text to translate is empty</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>The text to translate is longer than 6000 bytes</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>Enter translate_appid and translate_secret in services.ini</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>Invalid request</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>Network request failed</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>Translation service not set up</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>Chinese (Simplified)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>Chinese (Traditional)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>Classical Chinese</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Bulgarian</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Estonian</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Danish</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Finnish</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Czech</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Romanian</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Slovenian</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Swedish</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Hungarian</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>Translating...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Detect language</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Selection translation</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>Open web page</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Swap languages</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>Enter text to translate</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>Unpin</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>Collapse</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Abra Preferencias del Sistema &gt; Seguridad y privacidad &gt; Accesibilidad, busque Tarvo y márquelo para conceder el permiso.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>El texto que se va a traducir está vacío</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>El texto que se va a traducir supera los 6000 bytes</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>Indique translate_appid y translate_secret en services.ini</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>Solicitud no válida</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>Error en la solicitud de red</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>Servicio de traducción no configurado</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>Chino (simplificado)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>Chino (tradicional)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>Chino clásico</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Búlgaro</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Estonio</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Danés</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Finés</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Checo</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Rumano</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Esloveno</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Húngaro</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>Traduciendo...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Detectar idioma</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Traducción de selección</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>Abrir página web</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Intercambiar idiomas</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>Escriba el texto que quiere traducir</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>Desfijar</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>Expandir</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>Contraer</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>لطفاً به تنظیمات سیستم &gt; امنیت و حریم خصوصی &gt; دسترس‌پذیری بروید، Tarvo را پیدا کنید و برای دادن اجازه آن را علامت بزنید.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>متن برای ترجمه خالی است</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>متن برای ترجمه بیش از ۶۰۰۰ بایت است</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>translate_appid و translate_secret را در services.ini وارد کنید</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>درخواست نامعتبر</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>درخواست شبکه ناموفق بود</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>سرویس ترجمه تنظیم نشده است</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>خطای ناشناخته</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>چینی (ساده‌شده)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>چینی (سنتی)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>چینی کلاسیک</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>بلغاری</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>استونیایی</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>دانمارکی</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>فنلاندی</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>چکی</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>رومانیایی</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>اسلوونیایی</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>سوئدی</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>مجاری</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>در حال ترجمه...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>تشخیص زبان</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>خودکار</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>ترجمهٔ متن انتخاب‌شده</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>باز کردن صفحهٔ وب</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>جابه‌جایی زبان‌ها</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>متن مورد نظر برای ترجمه را وارد کنید</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>برداشتن سنجاق</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>سنجاق کردن</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>باز کردن</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>جمع کردن</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Ouvrez Préférences Système &gt; Sécurité et confidentialité &gt; Accessibilité, puis cochez Tarvo pour l&apos;autoriser.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>Le texte à traduire est vide</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>Le texte à traduire dépasse 6000 octets</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>Renseignez translate_appid et translate_secret dans services.ini</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>Requête invalide</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>Échec de la requête réseau</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>Service de traduction non configuré</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>Chinois (simplifié)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>Chinois (traditionnel)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>Chinois classique</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Bulgare</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Estonien</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Danois</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Finnois</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Tchèque</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Roumain</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Slovène</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Hongrois</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>Traduction...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Détecter la langue</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Traduction de sélection</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>Ouvrir la page web</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Inverser les langues</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>Saisissez le texte à traduire</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>Désépingler</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>Épingler</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>Développer</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>Réduire</translation>
+    </message>
 </context>
 </TS>

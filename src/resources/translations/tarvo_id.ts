@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Silakan buka Preferensi Sistem &gt; Keamanan &amp; Privasi &gt; Aksesibilitas, cari Tarvo, lalu centang untuk memberikan izin.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>Teks yang akan diterjemahkan kosong</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>Teks yang akan diterjemahkan melebihi 6000 byte</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>Isi translate_appid dan translate_secret di services.ini</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>Permintaan tidak valid</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>Permintaan jaringan gagal</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>Layanan terjemahan belum disiapkan</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Kesalahan tidak diketahui</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>Tionghoa (Sederhana)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>Tionghoa (Tradisional)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>Tionghoa Klasik</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Bulgaria</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Estonia</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Denmark</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Finlandia</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Ceko</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Rumania</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Slovenia</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Swedia</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Hungaria</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>Menerjemahkan...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Deteksi bahasa</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Otomatis</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Terjemahan pilihan</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>Buka halaman web</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Tukar bahasa</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>Masukkan teks untuk diterjemahkan</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>Lepas sematan</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>Sematkan</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>Bentangkan</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>Ciutkan</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Apri Preferenze di Sistema &gt; Sicurezza e Privacy &gt; Accessibilità, trova Tarvo e selezionalo per concedere l&apos;autorizzazione.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>Il testo da tradurre è vuoto</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>Il testo da tradurre supera i 6000 byte</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>Inserisci translate_appid e translate_secret in services.ini</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>Richiesta non valida</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>Richiesta di rete non riuscita</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>Servizio di traduzione non configurato</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>Cinese (semplificato)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>Cinese (tradizionale)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>Cinese classico</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Bulgaro</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Estone</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Danese</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Finlandese</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Ceco</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Rumeno</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Sloveno</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Svedese</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Ungherese</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>Traduzione in corso...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Rileva lingua</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Traduzione della selezione</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>Apri pagina web</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Inverti lingue</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>Inserisci il testo da tradurre</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>Sblocca</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>Fissa</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>Espandi</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>Comprimi</translation>
+    </message>
 </context>
 </TS>

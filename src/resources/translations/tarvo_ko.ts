@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>시스템 환경설정 &gt; 보안 및 개인 정보 보호 &gt; 손쉬운 사용에서 Tarvo를 찾아 체크하여 권한을 허용해 주세요.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>번역할 텍스트가 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>번역할 텍스트가 6000바이트를 초과합니다</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>services.ini에 translate_appid와 translate_secret을 입력하세요</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>잘못된 요청</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>네트워크 요청 실패</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>번역 서비스가 설정되지 않음</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>알 수 없는 오류</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>중국어(간체)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>중국어(번체)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>고전 중국어</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>불가리아어</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>에스토니아어</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>덴마크어</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>핀란드어</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>체코어</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>루마니아어</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>슬로베니아어</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>스웨덴어</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>헝가리어</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>번역 중...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>언어 감지</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>자동 선택</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>선택 영역 번역</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>웹 페이지 열기</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>언어 바꾸기</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>번역할 텍스트 입력</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>고정 해제</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>펼치기</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>접기</translation>
+    </message>
 </context>
 </TS>

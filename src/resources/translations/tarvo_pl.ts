@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Otwórz Preferencje systemowe &gt; Ochrona i prywatność &gt; Dostępność, znajdź aplikację Tarvo i zaznacz ją, aby udzielić uprawnienia.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>Tekst do przetłumaczenia jest pusty</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>Tekst do przetłumaczenia przekracza 6000 bajtów</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>Wpisz translate_appid i translate_secret w services.ini</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>Nieprawidłowe żądanie</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>Żądanie sieciowe nie powiodło się</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>Usługa tłumaczenia nie jest skonfigurowana</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>Chiński (uproszczony)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>Chiński (tradycyjny)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>Chiński klasyczny</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Bułgarski</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Estoński</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Duński</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Fiński</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Czeski</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Rumuński</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Słoweński</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Szwedzki</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Węgierski</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>Tłumaczenie...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Wykryj język</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Tłumaczenie zaznaczenia</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>Otwórz stronę</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Zamień języki</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>Wpisz tekst do przetłumaczenia</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>Odepnij</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>Przypnij</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>Rozwiń</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>Zwiń</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Abra Preferências do Sistema &gt; Segurança e Privacidade &gt; Acessibilidade, encontre o Tarvo e marque-o para conceder a permissão.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>O texto a traduzir está vazio</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>O texto a traduzir excede 6000 bytes</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>Preencha translate_appid e translate_secret em services.ini</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>Pedido inválido</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>Falha no pedido de rede</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>Serviço de tradução não configurado</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>Chinês (simplificado)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>Chinês (tradicional)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>Chinês clássico</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Búlgaro</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Estónio</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Dinamarquês</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Finlandês</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Checo</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Romeno</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Esloveno</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Húngaro</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>A traduzir...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Detetar idioma</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Tradução da seleção</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>Abrir página web</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Trocar idiomas</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>Introduza o texto a traduzir</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>Desafixar</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>Fixar</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>Expandir</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>Recolher</translation>
+    </message>
 </context>
 </TS>

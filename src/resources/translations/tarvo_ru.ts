@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Откройте Системные настройки &gt; Защита и безопасность &gt; Универсальный доступ, найдите Tarvo и установите флажок, чтобы предоставить разрешение.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>Текст для перевода пуст</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>Текст для перевода длиннее 6000 байт</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>Укажите translate_appid и translate_secret в services.ini</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>Неверный запрос</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>Сбой сетевого запроса</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>Служба перевода не настроена</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>Китайский (упрощённый)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>Китайский (традиционный)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>Классический китайский</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Болгарский</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Эстонский</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Датский</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Финский</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Чешский</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Румынский</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Словенский</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Шведский</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Венгерский</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>Перевод...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Определить язык</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Перевод выделенного</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>Открыть веб-страницу</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Поменять языки</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>Введите текст для перевода</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>Открепить</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>Закрепить</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>Свернуть</translation>
+    </message>
 </context>
 </TS>

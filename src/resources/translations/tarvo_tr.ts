@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Lütfen Sistem Tercihleri &gt; Güvenlik ve Gizlilik &gt; Erişilebilirlik bölümünde Tarvo&apos;yu bulup işaretleyerek izin verin.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>Çevrilecek metin boş</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>Çevrilecek metin 6000 baytı aşıyor</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>services.ini dosyasına translate_appid ve translate_secret girin</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>Geçersiz istek</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>Ağ isteği başarısız oldu</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>Çeviri hizmeti ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>Çince (Basitleştirilmiş)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>Çince (Geleneksel)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>Klasik Çince</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Bulgarca</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Estonca</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Danca</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Fince</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Çekçe</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Rumence</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Slovence</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>İsveççe</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Macarca</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>Çevriliyor...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Dili algıla</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Seçim çevirisi</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>Web sayfasını aç</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Dilleri değiştir</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>Çevrilecek metni girin</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>Sabitlemeyi kaldır</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>Sabitle</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>Genişlet</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>Daralt</translation>
+    </message>
 </context>
 </TS>

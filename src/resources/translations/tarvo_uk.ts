@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Відкрийте Системні параметри &gt; Захист і безпека &gt; Спеціальні можливості, знайдіть Tarvo та позначте його, щоб надати дозвіл.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>Текст для перекладу порожній</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>Текст для перекладу довший за 6000 байтів</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>Вкажіть translate_appid і translate_secret у services.ini</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>Недійсний запит</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>Помилка мережевого запиту</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>Службу перекладу не налаштовано</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Невідома помилка</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>Китайська (спрощена)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>Китайська (традиційна)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>Класична китайська</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Болгарська</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Естонська</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Данська</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Фінська</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Чеська</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Румунська</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Словенська</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Шведська</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Угорська</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>Переклад...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Визначити мову</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Переклад виділеного</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>Відкрити вебсторінку</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Поміняти мови</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>Введіть текст для перекладу</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>Відкріпити</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>Закріпити</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>Розгорнути</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>Згорнути</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,125 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Vui lòng mở Tùy chọn Hệ thống &gt; Bảo mật &amp; Quyền riêng tư &gt; Trợ năng, tìm Tarvo và đánh dấu chọn để cấp quyền.</translation>
     </message>
+    <message>
+        <source>翻译的文本为空</source>
+        <translation>Văn bản cần dịch trống</translation>
+    </message>
+    <message>
+        <source>翻译的文本超过6000字节</source>
+        <translation>Văn bản cần dịch dài hơn 6000 byte</translation>
+    </message>
+    <message>
+        <source>请在services.ini中填写translate_appid和translate_secret</source>
+        <translation>Hãy điền translate_appid và translate_secret trong services.ini</translation>
+    </message>
+    <message>
+        <source>参数异常</source>
+        <translation>Yêu cầu không hợp lệ</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>Yêu cầu mạng thất bại</translation>
+    </message>
+    <message>
+        <source>翻译服务未设置</source>
+        <translation>Chưa thiết lập dịch vụ dịch</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>Lỗi không xác định</translation>
+    </message>
+    <message>
+        <source>中文简体</source>
+        <translation>Tiếng Trung (Giản thể)</translation>
+    </message>
+    <message>
+        <source>中文繁体</source>
+        <translation>Tiếng Trung (Phồn thể)</translation>
+    </message>
+    <message>
+        <source>文言文</source>
+        <translation>Văn ngôn</translation>
+    </message>
+    <message>
+        <source>保加利亚语</source>
+        <translation>Tiếng Bulgaria</translation>
+    </message>
+    <message>
+        <source>爱沙尼亚语</source>
+        <translation>Tiếng Estonia</translation>
+    </message>
+    <message>
+        <source>丹麦语</source>
+        <translation>Tiếng Đan Mạch</translation>
+    </message>
+    <message>
+        <source>芬兰语</source>
+        <translation>Tiếng Phần Lan</translation>
+    </message>
+    <message>
+        <source>捷克语</source>
+        <translation>Tiếng Séc</translation>
+    </message>
+    <message>
+        <source>罗马尼亚语</source>
+        <translation>Tiếng Romania</translation>
+    </message>
+    <message>
+        <source>斯洛文尼亚语</source>
+        <translation>Tiếng Slovenia</translation>
+    </message>
+    <message>
+        <source>瑞典语</source>
+        <translation>Tiếng Thụy Điển</translation>
+    </message>
+    <message>
+        <source>匈牙利语</source>
+        <translation>Tiếng Hungary</translation>
+    </message>
+    <message>
+        <source>翻译中...</source>
+        <translation>Đang dịch...</translation>
+    </message>
+    <message>
+        <source>自动检测</source>
+        <translation>Phát hiện ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Dịch vùng chọn</translation>
+    </message>
+    <message>
+        <source>跳转网页</source>
+        <translation>Mở trang web</translation>
+    </message>
+    <message>
+        <source>交换语言</source>
+        <translation>Đổi ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>输入要翻译的文字</source>
+        <translation>Nhập văn bản cần dịch</translation>
+    </message>
+    <message>
+        <source>取消钉住</source>
+        <translation>Bỏ ghim</translation>
+    </message>
+    <message>
+        <source>钉住</source>
+        <translation>Ghim</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>Mở rộng</translation>
+    </message>
+    <message>
+        <source>折叠</source>
+        <translation>Thu gọn</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,3 @@
+#include "translation/TranslationLog.h"
+
+Q_LOGGING_CATEGORY(lcTranslation, "tarvo.translation")
