@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>يرجى فتح تفضيلات النظام &gt; الأمن والخصوصية &gt; تسهيلات الاستخدام، والبحث عن Tarvo وتحديده لمنح الإذن.</translation>
     </message>
+    <message>
+        <source>下载失败</source>
+        <translation>فشل التنزيل</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>لم يتم تعيين عنوان مساعد الذكاء الاصطناعي</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Öffnen Sie Systemeinstellungen &gt; Sicherheit und Datenschutz &gt; Bedienungshilfen und aktivieren Sie dort Tarvo, um den Zugriff zu erlauben.</translation>
     </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>Die Adresse des KI-Assistenten ist nicht festgelegt</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Abra Preferencias del Sistema &gt; Seguridad y privacidad &gt; Accesibilidad, busque Tarvo y márquelo para conceder el permiso.</translation>
     </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Error en la descarga</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>No se ha configurado la dirección del asistente de IA</translation>
+    </message>
 </context>
 </TS>

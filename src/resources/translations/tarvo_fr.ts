@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Ouvrez Préférences Système &gt; Sécurité et confidentialité &gt; Accessibilité, puis cochez Tarvo pour l&apos;autoriser.</translation>
     </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>L&apos;adresse de l&apos;assistant IA n&apos;est pas définie</translation>
+    </message>
 </context>
 </TS>

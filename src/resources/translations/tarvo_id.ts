@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Silakan buka Preferensi Sistem &gt; Keamanan &amp; Privasi &gt; Aksesibilitas, cari Tarvo, lalu centang untuk memberikan izin.</translation>
     </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Unduhan gagal</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>Alamat asisten AI belum diatur</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Apri Preferenze di Sistema &gt; Sicurezza e Privacy &gt; Accessibilità, trova Tarvo e selezionalo per concedere l&apos;autorizzazione.</translation>
     </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download non riuscito</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>L&apos;indirizzo dell&apos;assistente IA non è impostato</translation>
+    </message>
 </context>
 </TS>

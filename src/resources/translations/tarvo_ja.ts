@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>「システム環境設定」&gt;「セキュリティとプライバシー」&gt;「アクセシビリティ」でTarvoを探し、チェックを入れて許可してください。</translation>
     </message>
+    <message>
+        <source>下载失败</source>
+        <translation>ダウンロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>AIアシスタントのアドレスが設定されていません</translation>
+    </message>
 </context>
 </TS>

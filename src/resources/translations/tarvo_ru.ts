@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Откройте Системные настройки &gt; Защита и безопасность &gt; Универсальный доступ, найдите Tarvo и установите флажок, чтобы предоставить разрешение.</translation>
     </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Не удалось скачать</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>Адрес ИИ-ассистента не задан</translation>
+    </message>
 </context>
 </TS>

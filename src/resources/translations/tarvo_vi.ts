@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Vui lòng mở Tùy chọn Hệ thống &gt; Bảo mật &amp; Quyền riêng tư &gt; Trợ năng, tìm Tarvo và đánh dấu chọn để cấp quyền.</translation>
     </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Tải xuống thất bại</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>Chưa đặt địa chỉ trợ lý AI</translation>
+    </message>
 </context>
 </TS>

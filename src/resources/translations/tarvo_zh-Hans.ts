@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</translation>
     </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>未设置AI助手地址</translation>
+    </message>
 </context>
 </TS>
