@@ -35,6 +35,7 @@
 namespace {
 constexpr auto kPlaySound = "PlaySound";
 constexpr auto kCefViewQuery = "CefViewQuery";
+constexpr auto kBlankPage = "about:blank";
 
 // Sites that work badly inside the window, by host (the host itself or any of its subdomains).
 constexpr std::array kExternalDomains{"docs.qq.com", "gov.cn"};
@@ -329,6 +330,10 @@ void MVWebViewWindowController::initWebView() {
     m_page->setNewWindowHandler([this](const QUrl &url) { openOutside(url); });
     connect(m_page, &QWebEnginePage::loadFinished, this,
             [this] { m_profile->setHttpUserAgent(QString::fromLatin1(kUserAgent)); });
+    connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
+        if (m_restartPending && url == QUrl(QString::fromLatin1(kBlankPage)))
+            loadStartAddress();
+    });
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
                 qCWarning(lcAssistant)
@@ -352,13 +357,21 @@ void MVWebViewWindowController::initWebView() {
 }
 
 void MVWebViewWindowController::loadStartAddress() {
+    m_restartPending = false;
     if (m_page)
         m_page->load(getUrl());
 }
 
 bool MVWebViewWindowController::eventFilter(QObject *watched, QEvent *event) {
-    // Closing only hides the window; the next opening starts from a fresh address.
-    if (watched == m_window && event->type() == QEvent::Close)
-        loadStartAddress();
+    // Closing only hides the window; the next opening starts from a fresh address. A new start
+    // address differs only in its fragment, which the engine would treat as a jump within the
+    // same page, so the page is left first.
+    if (watched == m_window && event->type() == QEvent::Close && m_page) {
+        m_restartPending = true;
+        if (m_page->url() == QUrl(QString::fromLatin1(kBlankPage)))
+            loadStartAddress();
+        else
+            m_page->load(QUrl(QString::fromLatin1(kBlankPage)));
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -93,6 +93,7 @@ private:
 
     Collaborators m_c;
     bool m_isAiPress = false;
+    bool m_restartPending = false;
     QPointer<QWidget> m_window;
     QWebEngineProfile *m_profile = nullptr;
     AssistantWebPage *m_page = nullptr;

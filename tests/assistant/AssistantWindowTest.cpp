@@ -144,24 +144,33 @@ TEST_F(AssistantWindowTest, WindowStartsFreshAfterClosingAndReloadsAfterTheRende
     ASSERT_TRUE(peer.isListening());
     controller.showWebView();
     ASSERT_TRUE(waitUntil([&] { return replies() == 1; }, kTimeoutMs));
-    evaluate(QStringLiteral("document.getElementById('inside').click()"));
-    ASSERT_TRUE(waitUntil(
-        [&] { return page()->url().path() == QLatin1String(AssistantPagePeer::kInsidePath); }, kTimeoutMs));
+    evaluate(QStringLiteral("window.leftOver = true"));
 
-    // Closing hides the window and loads a new start address, signed with the new time.
+    // Closing hides the window and loads a new start address, signed with the new time: a new
+    // document, although the address differs from the old one only after the "#".
     clock.advance(5000);
     controller.window()->close();
     EXPECT_FALSE(controller.window()->isVisible());
-    ASSERT_TRUE(waitUntil([&] { return pageRequests() == 2 && replies() == 1; }, kTimeoutMs));
-    EXPECT_EQ(page()->url(), controller.getUrl());
+    ASSERT_TRUE(
+        waitUntil([&] { return pageRequests() == 2 && page()->url() == controller.getUrl(); }, kTimeoutMs));
+    ASSERT_TRUE(waitUntil([&] { return replies() == 1; }, kTimeoutMs));
+    EXPECT_FALSE(evaluate(QStringLiteral("window.leftOver === true")).toBool());
     controller.showWebView();
     EXPECT_TRUE(controller.window()->isVisible());
+
+    // Closing while a followed link still loads comes back to the start page too.
+    evaluate(QStringLiteral("document.getElementById('inside').click()"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return page()->url().path() == QLatin1String(AssistantPagePeer::kInsidePath); }, kTimeoutMs));
+    controller.window()->close();
+    ASSERT_TRUE(waitUntil([&] { return pageRequests() == 3 && replies() == 1; }, kTimeoutMs));
+    controller.showWebView();
 
     // The render process ends: the page comes back by itself.
     const qint64 pid = page()->renderProcessPid();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
-    ASSERT_TRUE(waitUntil([&] { return pageRequests() == 3 && replies() == 1; }, kTimeoutMs));
+    ASSERT_TRUE(waitUntil([&] { return pageRequests() == 4 && replies() == 1; }, kTimeoutMs));
 }
 
 } // namespace
