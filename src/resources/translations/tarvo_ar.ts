@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>لم يتم تعيين عنوان مساعد الذكاء الاصطناعي</translation>
+        <translation>لم يتم إعداد مساعد AI</translation>
     </message>
 </context>
 </TS>

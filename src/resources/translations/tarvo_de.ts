@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>Die Adresse des KI-Assistenten ist nicht festgelegt</translation>
+        <translation>KI-Assistent fehlt</translation>
     </message>
 </context>
 </TS>

@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>The AI assistant address is not set</translation>
+        <translation>AI assistant not set up</translation>
     </message>
 </context>
 </TS>

@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>No se ha configurado la dirección del asistente de IA</translation>
+        <translation>Falta el asistente IA</translation>
     </message>
 </context>
 </TS>

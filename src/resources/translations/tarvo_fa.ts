@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>نشانی دستیار هوش مصنوعی تنظیم نشده است</translation>
+        <translation>دستیار AI تنظیم نشده</translation>
     </message>
 </context>
 </TS>

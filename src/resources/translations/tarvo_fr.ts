@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>L&apos;adresse de l&apos;assistant IA n&apos;est pas définie</translation>
+        <translation>Assistant IA non défini</translation>
     </message>
 </context>
 </TS>

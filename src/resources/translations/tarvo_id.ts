@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>Alamat asisten AI belum diatur</translation>
+        <translation>Asisten AI belum diatur</translation>
     </message>
 </context>
 </TS>

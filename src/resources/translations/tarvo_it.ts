@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>L&apos;indirizzo dell&apos;assistente IA non è impostato</translation>
+        <translation>Manca l&apos;assistente IA</translation>
     </message>
 </context>
 </TS>

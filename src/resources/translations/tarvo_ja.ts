@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>下载失败</source>
-        <translation>ダウンロードに失敗しました</translation>
+        <translation>ダウンロード失敗</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>AIアシスタントのアドレスが設定されていません</translation>
+        <translation>AIアシスタント未設定</translation>
     </message>
 </context>
 </TS>

@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>AI 어시스턴트 주소가 설정되지 않았습니다</translation>
+        <translation>AI 어시스턴트 미설정</translation>
     </message>
 </context>
 </TS>

@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>下载失败</source>
-        <translation>Pobieranie nie powiodło się</translation>
+        <translation>Błąd pobierania</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>Adres asystenta AI nie jest ustawiony</translation>
+        <translation>Brak asystenta AI</translation>
     </message>
 </context>
 </TS>

@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>O endereço do assistente de IA não está definido</translation>
+        <translation>Assistente IA ausente</translation>
     </message>
 </context>
 </TS>

@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>Адрес ИИ-ассистента не задан</translation>
+        <translation>ИИ-ассистент не задан</translation>
     </message>
 </context>
 </TS>

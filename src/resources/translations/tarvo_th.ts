@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>ยังไม่ได้ตั้งค่าที่อยู่ผู้ช่วย AI</translation>
+        <translation>ยังไม่ได้ตั้งค่าผู้ช่วย AI</translation>
     </message>
 </context>
 </TS>

@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>下载失败</source>
-        <translation>İndirme başarısız oldu</translation>
+        <translation>İndirme başarısız</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>Yapay zekâ asistanı adresi ayarlanmamış</translation>
+        <translation>Asistan adresi yok</translation>
     </message>
 </context>
 </TS>

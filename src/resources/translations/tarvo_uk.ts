@@ -285,11 +285,11 @@
     </message>
     <message>
         <source>下载失败</source>
-        <translation>Не вдалося завантажити</translation>
+        <translation>Помилка завантаження</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>Адресу ШІ-асистента не задано</translation>
+        <translation>ШІ-асистента не задано</translation>
     </message>
 </context>
 </TS>

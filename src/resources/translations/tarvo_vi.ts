@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>Chưa đặt địa chỉ trợ lý AI</translation>
+        <translation>Chưa đặt trợ lý AI</translation>
     </message>
 </context>
 </TS>
