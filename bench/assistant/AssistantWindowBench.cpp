@@ -2,19 +2,14 @@
 // opened and after its page painted, the resident memory of the engine's child processes, and
 // the time from showWebView to the page's first contentful paint (the local stand-in page).
 // Then the time to first paint of a fresh start address in the running window.
+#include "../../tests/assistant/AssistantPorts.h"
 #include "../../tests/peers/AssistantPagePeer.h"
 #include "BenchSupport.h"
-#include "assistant/MVWebViewWindowController.h"
-#include "platform/desktop/RecordingDesktopOpener.h"
-#include "platform/desktop/RecordingFileDialogs.h"
-#include "platform/time/SystemClock.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <benchmark/benchmark.h>
@@ -68,20 +63,7 @@ double childrenResidentKiB() {
 struct Window {
     Window() {
         QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-        controller = std::make_unique<MVWebViewWindowController>(MVWebViewWindowController::Collaborators{
-            .baseUrl = peer.pageUrl(),
-            .pageKey = QStringLiteral("bench"),
-            .serialNumber = [] { return QStringLiteral("0a1b2c3d4e5f"); },
-            .mouseType = [] { return qint64(2); },
-            .hardwareAddress = [] { return QStringLiteral("02:1A:2B:3C:4D:5E"); },
-            .clock = clock,
-            .desktop = desktop,
-            .dialogs = dialogs,
-            .network = network,
-            .toast = {},
-            .downloadsFolder = downloads.path(),
-            .profileStorage = {},
-        });
+        controller = std::make_unique<MVWebViewWindowController>(ports.collaborators(peer.pageUrl()));
     }
 
     // The page's first contentful paint once it happened: milliseconds since its navigation began.
@@ -105,11 +87,7 @@ struct Window {
     }
 
     AssistantPagePeer peer;
-    QTemporaryDir downloads;
-    SystemClock clock;
-    RecordingDesktopOpener desktop;
-    RecordingFileDialogs dialogs;
-    QNetworkAccessManager network;
+    AssistantPorts ports;
     std::unique_ptr<MVWebViewWindowController> controller;
 };
 

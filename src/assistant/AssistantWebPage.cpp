@@ -95,3 +95,13 @@ QWebEnginePage *AssistantWebPage::createWindow(WebWindowType) {
 }
 
 void AssistantWebPage::javaScriptAlert(const QUrl &, const QString &) {}
+
+void AssistantWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
+                                                int lineNumber, const QString &sourceID) {
+    // The page may print what the user typed, and its addresses carry the mouse's identity.
+    if (qEnvironmentVariable("TARVO_LOG_TEXT") == QLatin1String("1"))
+        qCInfo(lcAssistant).noquote() << "page console:" << message << sourceID << lineNumber;
+    else if (level == ErrorMessageLevel)
+        qCInfo(lcAssistant) << "page script error at line" << lineNumber << "-" << message.size()
+                            << "characters";
+}

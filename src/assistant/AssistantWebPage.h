@@ -31,6 +31,8 @@ protected:
     QWebEnginePage *createWindow(WebWindowType type) override;
     // Alerts are completed at once, without a dialog.
     void javaScriptAlert(const QUrl &securityOrigin, const QString &msg) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int lineNumber,
+                                  const QString &sourceID) override;
 
 private:
     NavigationHandler m_navigation;

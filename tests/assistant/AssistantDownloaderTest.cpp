@@ -1,5 +1,6 @@
 #include "assistant/AssistantDownloader.h"
 #include "Wait.h"
+#include "app/XLTLocalizedString.h"
 #include "peers/AssistantPagePeer.h"
 #include "platform/desktop/RecordingFileDialogs.h"
 
@@ -224,7 +225,7 @@ TEST_F(AssistantDownloaderFlow, PostedDescriptionSendsItsHeadersAndBody) {
 
 TEST_F(AssistantDownloaderFlow, FailuresShowTheToastAndOfferNothing) {
     peer.serve(QStringLiteral("/empty"), {200, "text/plain", {}, ""});
-    const QString failed = QStringLiteral("下载失败");
+    const QString failed = XLTLocalizedString::xltAppLocalizedString("下载失败");
     struct Case {
         const char *name;
         QJsonValue body;
@@ -252,7 +253,7 @@ TEST_F(AssistantDownloaderFlow, AFailedWriteKeepsNothingAndSaysSo) {
     downloader.downloadFile(QStringLiteral("data:text/plain,hello"));
     ASSERT_EQ(dialogs.requests().size(), 1);
     dialogs.answer(folder.filePath(QStringLiteral("no/such/folder/hello.txt")));
-    EXPECT_EQ(toasts, QStringList{QStringLiteral("下载失败")});
+    EXPECT_EQ(toasts, QStringList{XLTLocalizedString::xltAppLocalizedString("下载失败")});
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 

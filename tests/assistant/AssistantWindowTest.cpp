@@ -1,19 +1,14 @@
 // The real web view against a local stand-in of the assistant site: the page's script messages,
 // its downloads, its links and the window's life, as a user would meet them.
-#include "ManualClock.h"
+#include "AssistantPorts.h"
 #include "Wait.h"
-#include "assistant/MVWebViewWindowController.h"
 #include "peers/AssistantPagePeer.h"
-#include "platform/desktop/RecordingDesktopOpener.h"
-#include "platform/desktop/RecordingFileDialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
-#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWidget>
@@ -26,7 +21,7 @@ namespace {
 // The engine's first start takes a while on a loaded machine.
 constexpr int kTimeoutMs = 60000;
 
-class AssistantWindowTest : public ::testing::Test {
+class AssistantWindowTest : public ::testing::Test, protected AssistantPorts {
 protected:
     AssistantWindowTest() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
 
@@ -48,26 +43,7 @@ protected:
     }
 
     AssistantPagePeer peer;
-    QTemporaryDir downloads;
-    ManualClock clock;
-    RecordingDesktopOpener desktop;
-    RecordingFileDialogs dialogs;
-    QNetworkAccessManager network;
-    QStringList toasts;
-    MVWebViewWindowController controller{{
-        .baseUrl = peer.pageUrl(),
-        .pageKey = QStringLiteral("GMIWJYEFBMKBVGDSQQJFBG"),
-        .serialNumber = [] { return QStringLiteral("0a1b2c3d4e5f"); },
-        .mouseType = [] { return qint64(2); },
-        .hardwareAddress = [] { return QStringLiteral("02:1A:2B:3C:4D:5E"); },
-        .clock = clock,
-        .desktop = desktop,
-        .dialogs = dialogs,
-        .network = network,
-        .toast = [this](const QString &text) { toasts.append(text); },
-        .downloadsFolder = downloads.path(),
-        .profileStorage = {},
-    }};
+    MVWebViewWindowController controller{collaborators(peer.pageUrl())};
 };
 
 TEST_F(AssistantWindowTest, PageTalksToTheApplicationThroughItsScriptMessages) {
@@ -82,7 +58,7 @@ TEST_F(AssistantWindowTest, PageTalksToTheApplicationThroughItsScriptMessages) {
         QJsonDocument::fromVariant(evaluate(QStringLiteral("tarvoTest.replies[0]"))).object();
     EXPECT_EQ(reply, (QJsonObject{{"message", QStringLiteral("获取成功")},
                                   {"code", 0},
-                                  {"data", QStringLiteral("0a1b2c3d4e5f")},
+                                  {"data", kSerialNumber},
                                   {"request", QStringLiteral("getSn")}}));
     EXPECT_EQ(pageRequests(), 1);
     EXPECT_EQ(controller.webView()->url().fragment(QUrl::FullyEncoded),

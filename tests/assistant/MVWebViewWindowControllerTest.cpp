@@ -1,9 +1,6 @@
-#include "assistant/MVWebViewWindowController.h"
-#include "ManualClock.h"
-#include "platform/desktop/RecordingDesktopOpener.h"
-#include "platform/desktop/RecordingFileDialogs.h"
+#include "AssistantPorts.h"
+#include "app/XLTLocalizedString.h"
 
-#include <QNetworkAccessManager>
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,34 +8,9 @@ namespace {
 using Navigation = MVWebViewWindowController::Navigation;
 
 const QString kBase = QStringLiteral("https://assistant.example/ai-assistant/");
-const QString kKey = QStringLiteral("GMIWJYEFBMKBVGDSQQJFBG");
+const QString kKey = AssistantPorts::kPageKey;
 
-class MVWebViewWindowControllerTest : public ::testing::Test {
-protected:
-    MVWebViewWindowController::Collaborators collaborators(const QString &base) {
-        return {
-            .baseUrl = base,
-            .pageKey = kKey,
-            .serialNumber = [this] { return sn; },
-            .mouseType = [] { return qint64(2); },
-            .hardwareAddress = [] { return QStringLiteral("02:1A:2B:3C:4D:5E"); },
-            .clock = clock,
-            .desktop = desktop,
-            .dialogs = dialogs,
-            .network = network,
-            .toast = [this](const QString &text) { toasts.append(text); },
-            .downloadsFolder = QStringLiteral("/tmp"),
-            .profileStorage = {},
-        };
-    }
-
-    QString sn = QStringLiteral("0a1b2c3d4e5f");
-    ManualClock clock{1'700'000'000'987};
-    RecordingDesktopOpener desktop;
-    RecordingFileDialogs dialogs;
-    QNetworkAccessManager network;
-    QStringList toasts;
-};
+class MVWebViewWindowControllerTest : public ::testing::Test, protected AssistantPorts {};
 
 TEST_F(MVWebViewWindowControllerTest, StartAddressCarriesTheSignedIdentity) {
     MVWebViewWindowController controller(collaborators(kBase));
@@ -140,7 +112,7 @@ TEST_F(MVWebViewWindowControllerTest, EveryMouseHasTheAssistant) {
 TEST_F(MVWebViewWindowControllerTest, UnconfiguredAddressSaysSoAndOpensNothing) {
     MVWebViewWindowController controller(collaborators(QString()));
     controller.showWebView();
-    EXPECT_EQ(toasts, QStringList{QStringLiteral("未设置AI助手地址")});
+    EXPECT_EQ(toasts, QStringList{XLTLocalizedString::xltAppLocalizedString("未设置AI助手地址")});
     EXPECT_EQ(controller.window(), nullptr);
 }
 
