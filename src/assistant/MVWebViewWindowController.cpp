@@ -251,7 +251,7 @@ void MVWebViewWindowController::readBlob(const QUrl &url, const QString &fileNam
 void MVWebViewWindowController::openOutside(const QUrl &url) {
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qCWarning(lcAssistant) << "new window for a" << scheme << "address: not opened";
+        qCWarning(lcAssistant) << "a" << scheme << "address is not opened outside";
         return;
     }
     qCInfo(lcAssistant) << "opening outside:" << url.host();
