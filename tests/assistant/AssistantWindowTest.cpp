@@ -149,4 +149,21 @@ TEST_F(AssistantWindowTest, WindowStartsFreshAfterClosingAndReloadsAfterTheRende
     ASSERT_TRUE(waitUntil([&] { return pageRequests() == 4 && replies() == 1; }, kTimeoutMs));
 }
 
+TEST_F(AssistantWindowTest, DeviceQueryOfAnotherSiteIsNotAnswered) {
+    ASSERT_TRUE(peer.isListening());
+    controller.showWebView();
+    ASSERT_TRUE(waitUntil([&] { return replies() == 1; }, kTimeoutMs));
+
+    // The same page from another origin, as a link inside the assistant could lead to.
+    AssistantPagePeer other;
+    page()->load(QUrl(other.pageUrl()));
+    ASSERT_TRUE(
+        waitUntil([&] { return page()->url() == QUrl(other.pageUrl()) && replies() == 0; }, kTimeoutMs));
+    // Its query on load went first; once its later download is offered, no answer is pending.
+    evaluate(QStringLiteral("tarvoTest.offerGif()"));
+    ASSERT_TRUE(waitUntil([&] { return dialogs.requests().size() == 1; }, kTimeoutMs));
+    EXPECT_EQ(replies(), 0);
+    EXPECT_FALSE(evaluate(QStringLiteral("document.body.textContent")).toString().contains(kSerialNumber));
+}
+
 } // namespace

@@ -33,8 +33,8 @@ public:
     static constexpr const char *kPagePath = "/ai-assistant/";
     static constexpr const char *kInsidePath = "/inside.html";
 
-    // The page: each step reports into document.title-free state that the test reads back with
-    // window.tarvoTest, so the test waits for outcomes instead of sleeping.
+    // The page. window.tarvoTest holds the device answers it received and the steps a test
+    // triggers, so that the test reads outcomes back instead of sleeping.
     static QByteArray assistantPage() {
         return R"HTML(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>AI 助手 · Assistant</title>
