@@ -208,7 +208,10 @@ void AssistantDownloader::fetch(const QUrl &url, const Request &request) {
     connect(reply, &QNetworkReply::finished, this, [this, reply, name = request.name, type = request.type] {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
-            fail(QStringLiteral("fetch failed: %1").arg(reply->errorString()));
+            // The error text would repeat the address, which may carry the page's tokens.
+            fail(QStringLiteral("fetch failed: error %1, HTTP status %2")
+                     .arg(int(reply->error()))
+                     .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
             return;
         }
         const QByteArray bytes = reply->readAll();
