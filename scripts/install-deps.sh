@@ -6,7 +6,7 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config clang-format
   # Qt 6
-  qt6-base-dev qt6-websockets-dev qt6-webengine-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-base-dev qt6-websockets-dev qt6-webengine-dev qt6-webchannel-dev qt6-multimedia-dev qt6-svg-dev
   qt6-tools-dev qt6-l10n-tools libqt6sql6-sqlite
   # SBC audio, receiver, keystrokes
   libsbc-dev libhidapi-dev libudev-dev libevdev-dev libxtst-dev

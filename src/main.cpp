@@ -74,6 +74,9 @@ int main(int argc, char **argv) {
                    stderr);
         return 1;
     }
+    // The assistant window's web engine needs this before the application exists, even though
+    // it starts only when that window is first opened.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvo"));

@@ -29,6 +29,8 @@ constexpr std::array kEntries{
     ServiceConfig::Entry{"firmware_feed_url", "TARVO_FIRMWARE_FEED_URL",
                          "https://firmware.tarvo-maker.invalid/OTA"},
     ServiceConfig::Entry{"assistant_url", "TARVO_ASSISTANT_URL", ""},
+    // The partner's key that signs the assistant's start address: a secret of theirs, not built in.
+    ServiceConfig::Entry{"assistant_key", "TARVO_ASSISTANT_KEY", ""},
     ServiceConfig::Entry{"product_site", "TARVO_PRODUCT_SITE", "https://www.tarvo-maker.invalid"},
 };
 

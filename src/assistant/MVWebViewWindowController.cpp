@@ -1,21 +1,377 @@
 #include "assistant/MVWebViewWindowController.h"
 
+#include "app/MVMouseInfoItem.h"
+#include "app/MVToastManager.h"
+#include "app/MVUserInfoData.h"
+#include "app/ServiceConfig.h"
+#include "app/XLTLocalizedString.h"
+#include "assistant/AssistantDownloader.h"
 #include "assistant/AssistantLog.h"
+#include "assistant/AssistantWebPage.h"
+#include "platform/Platform.h"
+#include "platform/desktop/DesktopOpener.h"
+#include "platform/desktop/QtFileDialogs.h"
+#include "platform/net/PrimaryInterface.h"
+#include "platform/time/Clock.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QEvent>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <array>
+#include <unistd.h>
+
+namespace {
+constexpr auto kPlaySound = "PlaySound";
+constexpr auto kCefViewQuery = "CefViewQuery";
+constexpr auto kBlankPage = "about:blank";
+
+// Sites that work badly inside the window, by host (the host itself or any of its subdomains).
+constexpr std::array kExternalDomains{"docs.qq.com", "gov.cn"};
+// Addresses of files the window cannot show go to the desktop's own application.
+constexpr std::array kExternalEndings{".ppt", ".pptx", ".md", ".png"};
+
+// Reads a blob of the page and posts it back as a data address, since a blob lives only there.
+constexpr auto kReadBlobScript = R"JS(
+(function (address, fileName) {
+    var xhr = new XMLHttpRequest();
+    xhr.open('GET', address, true);
+    xhr.responseType = 'blob';
+    xhr.onload = function () {
+        if (xhr.status !== 200)
+            return;
+        var reader = new FileReader();
+        reader.onloadend = function () {
+            var body = fileName ? JSON.stringify({ filename: fileName, pdf: reader.result }) : reader.result;
+            window.webkit.messageHandlers.PlaySound.postMessage(body);
+        };
+        reader.readAsDataURL(xhr.response);
+    };
+    xhr.send();
+})(%1);
+)JS";
+
+bool hostIn(const QString &host, const QString &domain) {
+    return host == domain || host.endsWith(QLatin1Char('.') + domain);
+}
+
+bool sameOrigin(const QUrl &a, const QUrl &b) {
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port() == b.port();
+}
+
+// Chromium's sandbox refuses to start as root; it then runs only without it.
+void prepareWebEngine() {
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qCWarning(lcAssistant) << "running as root: the assistant page runs without Chromium's sandbox";
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+}
+} // namespace
 
 MVWebViewWindowController *MVWebViewWindowController::sharedMVWebViewWindowController() {
-    static MVWebViewWindowController controller;
-    return &controller;
+    // Lives until the process ends, like its window.
+    static auto *controller = new MVWebViewWindowController(defaultCollaborators());
+    return controller;
+}
+
+MVWebViewWindowController::Collaborators MVWebViewWindowController::defaultCollaborators() {
+    static auto *network = new QNetworkAccessManager;
+    static QtFileDialogs dialogs;
+    const ServiceConfig &config = ServiceConfig::shared();
+    return Collaborators{
+        .baseUrl = config.value(QStringLiteral("assistant_url")),
+        .pageKey = config.value(QStringLiteral("assistant_key")),
+        .serialNumber = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->sn(); },
+        .mouseType = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->type(); },
+        .hardwareAddress = [] { return PrimaryInterface::current().hardwareAddress(); },
+        .clock = Platform::clock(),
+        .desktop = DesktopOpener::shared(),
+        .dialogs = dialogs,
+        .network = *network,
+        .toast = [](const QString &text) { MVToastManager::sharedMVToastManager()->showText(text); },
+        .downloadsFolder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+        .profileStorage = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/Tarvo/WebEngine"),
+    };
+}
+
+MVWebViewWindowController::MVWebViewWindowController(Collaborators collaborators, QObject *parent)
+    : QObject(parent), m_c(std::move(collaborators)) {
+    m_downloader = std::make_unique<AssistantDownloader>(
+        m_c.network, m_c.dialogs, m_c.toast, m_c.downloadsFolder, [this] { return m_window.data(); });
+}
+
+MVWebViewWindowController::~MVWebViewWindowController() {
+    // The page goes before its profile, or the engine complains and may crash.
+    delete m_window;
+    delete m_page;
+    delete m_profile;
 }
 
 bool MVWebViewWindowController::isGPTModelDevice() const {
-    return false;
+    return true;
 }
 
 void MVWebViewWindowController::setIsAiPress(bool isAiPress) {
-    qCInfo(lcAssistant) << "assistant window: AI press" << isAiPress;
     m_isAiPress = isAiPress;
 }
 
 void MVWebViewWindowController::showWebView() {
-    qCInfo(lcAssistant) << "assistant window: show (not built yet)";
+    if (m_c.baseUrl.isEmpty()) {
+        qCWarning(lcAssistant) << "no assistant address configured (assistant_url, TARVO_ASSISTANT_URL)";
+        if (m_c.toast)
+            m_c.toast(XLTLocalizedString::xltAppLocalizedString("未设置AI助手地址"));
+        return;
+    }
+    if (!m_window)
+        initWindow();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+QUrl MVWebViewWindowController::getUrl() const {
+    UrlFields fields;
+    fields.sn = m_c.serialNumber ? m_c.serialNumber() : QString();
+    fields.type = m_c.mouseType ? m_c.mouseType() : 0;
+    fields.pcid = m_c.hardwareAddress ? m_c.hardwareAddress() : QString();
+    fields.nowSeconds = m_c.clock.nowMs() / 1000;
+    return QUrl(getUrl(m_c.baseUrl, m_c.pageKey, fields));
+}
+
+QString MVWebViewWindowController::getUrl(const QString &baseUrl, const QString &pageKey,
+                                          const UrlFields &fields) {
+    const QString plain =
+        QStringLiteral("channel_id=01&device_id=%1&model=%2&pcid=%3&timestramp=%4&action=%5")
+            .arg(fields.sn, QString::number(fields.type), fields.pcid, QString::number(fields.nowSeconds),
+                 QStringLiteral("click"));
+    const QByteArray data = plain.toUtf8().toBase64();
+    const QByteArray cc = QCryptographicHash::hash(data + pageKey.toUtf8(), QCryptographicHash::Md5).toHex();
+    return QStringLiteral("%1#/?key=AI&data=%2&cc=%3")
+        .arg(baseUrl, QString::fromLatin1(data), QString::fromLatin1(cc));
+}
+
+MVWebViewWindowController::Navigation MVWebViewWindowController::navigationPolicy(const QUrl &url,
+                                                                                  bool isMainFrame) {
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("blob"))
+        return Navigation::ReadBlob;
+    if (scheme == QLatin1String("about"))
+        return url.path() == QLatin1String("blank") || url.path() == QLatin1String("srcdoc")
+                   ? Navigation::Allow
+                   : Navigation::Refuse;
+    if (scheme == QLatin1String("data"))
+        return Navigation::Allow;
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return Navigation::Refuse;
+    // A frame inside the page stays in it; only the page itself is sent outside.
+    if (!isMainFrame)
+        return Navigation::Allow;
+    const QString host = url.host().toLower();
+    const QString text = url.toString(QUrl::FullyEncoded);
+    for (const char *domain : kExternalDomains) {
+        if (hostIn(host, QString::fromLatin1(domain)))
+            return Navigation::OpenOutside;
+    }
+    for (const char *ending : kExternalEndings) {
+        if (text.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+            return Navigation::OpenOutside;
+    }
+    return Navigation::Allow;
+}
+
+void MVWebViewWindowController::injectJsCode(const QString &payload, const QString &callbackName) {
+    static const QRegularExpression identifier(
+        QStringLiteral(R"(^[A-Za-z_$][A-Za-z0-9_$]*(\.[A-Za-z_$][A-Za-z0-9_$]*)*$)"));
+    if (payload.isEmpty() || callbackName.isEmpty() || !m_page)
+        return;
+    if (!identifier.match(callbackName).hasMatch()) {
+        qCWarning(lcAssistant) << "script callback refused: not a JavaScript name";
+        return;
+    }
+    m_page->runJavaScript(QStringLiteral("%1(%2);").arg(callbackName, payload));
+}
+
+void MVWebViewWindowController::downloadFile(const QJsonValue &body) {
+    m_downloader->downloadFile(body);
+}
+
+void MVWebViewWindowController::didReceiveScriptMessage(const QString &name, const QJsonValue &body) {
+    if (name == QLatin1String(kPlaySound)) {
+        downloadFile(body);
+    } else if (name == QLatin1String(kCefViewQuery)) {
+        // Some pages post the query as JSON text instead of an object.
+        answerDeviceQuery(body.isString() ? QJsonDocument::fromJson(body.toString().toUtf8()).object()
+                                          : body.toObject());
+    }
+}
+
+void MVWebViewWindowController::answerDeviceQuery(const QJsonObject &body) {
+    const QString onSuccess = body.value(QLatin1String("onSuccess")).toString();
+    if (onSuccess.isEmpty())
+        return;
+    // The serial number goes to the configured assistant only, never to a page a link led to.
+    if (!showsAssistantPage()) {
+        qCWarning(lcAssistant) << "device query from a page other than the assistant: not answered";
+        return;
+    }
+    QJsonObject reply;
+    reply.insert(QStringLiteral("message"), QStringLiteral("获取成功"));
+    reply.insert(QStringLiteral("code"), 0);
+    reply.insert(QStringLiteral("data"), m_c.serialNumber ? m_c.serialNumber() : QString());
+    reply.insert(QStringLiteral("request"), body.value(QLatin1String("request")));
+    injectJsCode(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)), onSuccess);
+}
+
+bool MVWebViewWindowController::showsAssistantPage() const {
+    return m_page && sameOrigin(m_page->url(), QUrl(m_c.baseUrl));
+}
+
+void MVWebViewWindowController::readBlob(const QUrl &url, const QString &fileName) {
+    if (!m_page)
+        return;
+    const QJsonArray arguments{url.toString(QUrl::FullyEncoded), fileName};
+    QString list = QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
+    list = list.mid(1, list.size() - 2);
+    m_page->runJavaScript(QString::fromLatin1(kReadBlobScript).arg(list));
+}
+
+void MVWebViewWindowController::openOutside(const QUrl &url) {
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qCWarning(lcAssistant) << "a" << scheme << "address is not opened outside";
+        return;
+    }
+    qCInfo(lcAssistant) << "opening outside:" << url.host();
+    if (!m_c.desktop.openUrl(url))
+        qCWarning(lcAssistant) << "the desktop could not open the address";
+}
+
+void MVWebViewWindowController::initWindow() {
+    prepareWebEngine();
+    m_window = new QWidget(nullptr, Qt::Window);
+    m_window->setObjectName(QStringLiteral("assistantWindow"));
+    m_window->setWindowTitle(QApplication::applicationDisplayName());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        m_window->setGeometry(area.x() + area.width() / 20, area.y() + area.height() / 20,
+                              area.width() * 9 / 10, area.height() * 9 / 10);
+        m_window->setMaximumSize(screen->size());
+    }
+    QPalette palette = m_window->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_window->setPalette(palette);
+    m_window->setAutoFillBackground(true);
+    m_window->installEventFilter(this);
+    initWebView();
+    auto *layout = new QVBoxLayout(m_window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_webView);
+    loadStartAddress();
+}
+
+void MVWebViewWindowController::initWebView() {
+    if (m_c.profileStorage.isEmpty()) {
+        m_profile = new QWebEngineProfile;
+    } else {
+        m_profile = new QWebEngineProfile(QStringLiteral("assistant"));
+        m_profile->setPersistentStoragePath(m_c.profileStorage);
+    }
+    connect(m_profile, &QWebEngineProfile::downloadRequested, this,
+            [this](QWebEngineDownloadRequest *download) {
+                // Downloads the engine starts itself (attachments, links with a download name) go the
+                // same way as the page's own.
+                const QUrl url = download->url();
+                const QString fileName = download->downloadFileName();
+                download->cancel();
+                if (url.scheme().compare(QLatin1String("blob"), Qt::CaseInsensitive) == 0) {
+                    readBlob(url, fileName);
+                    return;
+                }
+                AssistantDownloader::Request request;
+                request.address = url.toString(QUrl::FullyEncoded);
+                request.type = AssistantDownloader::safeType(QFileInfo(fileName).suffix());
+                request.name = QFileInfo(fileName).completeBaseName();
+                m_downloader->download(request);
+            });
+
+    m_page = new AssistantWebPage(m_profile);
+    m_page->installMessageHandlers({QString::fromLatin1(kPlaySound), QString::fromLatin1(kCefViewQuery)});
+    connect(m_page, &AssistantWebPage::messageReceived, this,
+            &MVWebViewWindowController::didReceiveScriptMessage);
+    m_page->setNavigationHandler([this](const QUrl &url, bool isMainFrame) {
+        switch (navigationPolicy(url, isMainFrame)) {
+        case Navigation::Allow:
+            return true;
+        case Navigation::ReadBlob:
+            readBlob(url, QString());
+            return false;
+        case Navigation::OpenOutside:
+            openOutside(url);
+            return false;
+        case Navigation::Refuse:
+            qCWarning(lcAssistant) << "navigation to a" << url.scheme() << "address refused";
+            return false;
+        }
+        return false;
+    });
+    m_page->setNewWindowHandler([this](const QUrl &url) { openOutside(url); });
+    connect(m_page, &QWebEnginePage::loadFinished, this,
+            [this] { m_profile->setHttpUserAgent(QString::fromLatin1(kUserAgent)); });
+    connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
+        if (m_restartPending && url == QUrl(QString::fromLatin1(kBlankPage)))
+            loadStartAddress();
+    });
+    connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                qCWarning(lcAssistant)
+                    << "the page's render process ended" << status << exitCode << "- reloading";
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_page->url().isEmpty() ? loadStartAddress()
+                                                : m_page->triggerAction(QWebEnginePage::Reload);
+                    },
+                    Qt::QueuedConnection);
+            });
+    connect(m_page, &QWebEnginePage::titleChanged, this, [this](const QString &title) {
+        if (m_window && !title.isEmpty())
+            m_window->setWindowTitle(title);
+    });
+
+    m_webView = new QWebEngineView;
+    m_webView->setObjectName(QStringLiteral("webView"));
+    m_webView->setPage(m_page);
+}
+
+void MVWebViewWindowController::loadStartAddress() {
+    m_restartPending = false;
+    if (m_page)
+        m_page->load(getUrl());
+}
+
+bool MVWebViewWindowController::eventFilter(QObject *watched, QEvent *event) {
+    // Closing only hides the window; the next opening starts from a fresh address. A new start
+    // address differs only in its fragment, which the engine would treat as a jump within the
+    // same page, so the page is left first.
+    if (watched == m_window && event->type() == QEvent::Close && m_page) {
+        m_restartPending = true;
+        if (m_page->url() == QUrl(QString::fromLatin1(kBlankPage)))
+            loadStartAddress();
+        else
+            m_page->load(QUrl(QString::fromLatin1(kBlankPage)));
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -1,18 +1,102 @@
 #pragma once
 
-// The assistant web window. Not built yet: it logs what it is asked and shows nothing.
-class MVWebViewWindowController {
-public:
-    static MVWebViewWindowController *sharedMVWebViewWindowController();
+#include <QJsonValue>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+#include <memory>
 
-    // NO while the window is not built: the command and search keys keep their own actions
-    // instead of going to a window that shows nothing.
+class AssistantDownloader;
+class AssistantWebPage;
+class Clock;
+class DesktopOpener;
+class FileDialogs;
+class QNetworkAccessManager;
+class QWebEngineProfile;
+class QWebEngineView;
+
+
+// The assistant web window: the partner's assistant page in an embedded browser, signed with the
+// mouse's identity. QtWebEngine starts only when the window is first shown, so the tray
+// application alone runs no render process.
+class MVWebViewWindowController : public QObject {
+    Q_OBJECT
+public:
+    struct Collaborators {
+        QString baseUrl; // the assistant page; empty: not configured
+        QString pageKey; // signs the start address
+        std::function<QString()> serialNumber;
+        std::function<qint64()> mouseType;
+        std::function<QString()> hardwareAddress;
+        Clock &clock;
+        DesktopOpener &desktop;
+        FileDialogs &dialogs;
+        QNetworkAccessManager &network;
+        std::function<void(const QString &text)> toast;
+        QString downloadsFolder;
+        QString profileStorage; // empty: nothing of the page is kept on disk
+    };
+
+    // What happens to one navigation request.
+    enum class Navigation { Allow, ReadBlob, OpenOutside, Refuse };
+
+    struct UrlFields {
+        QString sn;
+        qint64 type = 0;
+        QString pcid;
+        qint64 nowSeconds = 0;
+    };
+
+    static constexpr const char *kUserAgent = "QDeskora";
+
+    static MVWebViewWindowController *sharedMVWebViewWindowController();
+    static Collaborators defaultCollaborators();
+
+    explicit MVWebViewWindowController(Collaborators collaborators, QObject *parent = nullptr);
+    ~MVWebViewWindowController() override;
+
+    // Every mouse gets the assistant: its command key opens it and types into it.
     bool isGPTModelDevice() const;
     void setIsAiPress(bool isAiPress);
+    bool isAiPress() const { return m_isAiPress; }
+    // Brings the window to the front, building it on first use.
     void showWebView();
 
-    bool isAiPress() const { return m_isAiPress; }
+    // The start address: the identity as Base64 in the fragment, signed with the page key.
+    QUrl getUrl() const;
+    static QString getUrl(const QString &baseUrl, const QString &pageKey, const UrlFields &fields);
+    static Navigation navigationPolicy(const QUrl &url, bool isMainFrame);
+    // Evaluates "callback(payload);" when callback is a plain or dotted JavaScript identifier.
+    void injectJsCode(const QString &payload, const QString &callbackName);
+    void downloadFile(const QJsonValue &body);
+    // A script message of the page: "PlaySound" or "CefViewQuery".
+    void didReceiveScriptMessage(const QString &name, const QJsonValue &body);
+
+    // Null until the window was first shown.
+    QWidget *window() const { return m_window; }
+    QWebEngineView *webView() const { return m_webView; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void initWindow();
+    void initWebView();
+    void loadStartAddress();
+    void answerDeviceQuery(const QJsonObject &body);
+    void readBlob(const QUrl &url, const QString &fileName);
+    void openOutside(const QUrl &url);
+    bool showsAssistantPage() const;
+
+    Collaborators m_c;
     bool m_isAiPress = false;
+    bool m_restartPending = false;
+    QPointer<QWidget> m_window;
+    QWebEngineProfile *m_profile = nullptr;
+    AssistantWebPage *m_page = nullptr;
+    QWebEngineView *m_webView = nullptr;
+    std::unique_ptr<AssistantDownloader> m_downloader;
 };

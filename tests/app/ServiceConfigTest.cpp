@@ -45,7 +45,7 @@ TEST(ServiceConfig, EveryVariableHasOneKey) {
                                  "TARVO_IAT_APPID",        "TARVO_IAT_APIKEY",      "TARVO_IAT_APISECRET",
                                  "TARVO_RELAY_URL",        "TARVO_TRANSLATE_URL",   "TARVO_TRANSLATE_APPID",
                                  "TARVO_TRANSLATE_SECRET", "TARVO_UPDATE_FEED_URL", "TARVO_FIRMWARE_FEED_URL",
-                                 "TARVO_ASSISTANT_URL",    "TARVO_PRODUCT_SITE"};
+                                 "TARVO_ASSISTANT_URL",    "TARVO_ASSISTANT_KEY",   "TARVO_PRODUCT_SITE"};
     QSet<QString> variables;
     QSet<QString> keys;
     for (const ServiceConfig::Entry &e : ServiceConfig::entries()) {

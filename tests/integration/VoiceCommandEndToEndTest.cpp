@@ -1,8 +1,9 @@
-// The command key end to end: the real tarvo-mouse-sim presses and releases it on a receiver
-// over the virtual device socket, the real session controller runs a session on a scripted
-// cloud engine and hands the text to the application's command wiring, which looks it up in the
-// command database of the container, asks the semantic-analysis peer when nothing matches, and
-// opens the target on a recording desktop.
+// Voice commands end to end: the real tarvo-mouse-sim presses and releases the M key (set to
+// voice search) on a receiver over the virtual device socket, the real session controller runs a
+// session on a scripted cloud engine and hands the text to the application's command wiring,
+// which looks it up in the command database of the container, asks the semantic-analysis peer
+// when nothing matches, and opens the target on a recording desktop. Every mouse has the
+// assistant, so the command key opens it and types into it instead.
 #include "ManualScheduler.h"
 #include "MouseSim.h"
 #include "Wait.h"
@@ -149,6 +150,8 @@ protected:
             *MVCmdService::sharedMVCmdService(), indicator, center, prefs, DesktopOpener::shared(),
             [this] { ++openAppCalls; }});
         MVActionManager::setSharedMVActionManager(actions.get());
+        languages.setMKeyIndex(3); // voice search
+        prefs.mouseInfoItem()->setDevieType(6);
         controller = std::make_unique<MVAudioMonitorService>(MVAudioMonitorService::Collaborators{
             .receiver = receiver,
             .indicator = indicator,
@@ -171,26 +174,38 @@ protected:
                     .getReResultStr = [this] { return window.getReResultStr(); },
                 },
             .actions = SessionWiring::actions(),
-            .tools = {},
+            .tools =
+                {
+                    .isGPTModelDevice = [] { return true; },
+                    .setIsAiPress = [this](bool press) { aiPresses.append(press); },
+                    .showWebView = [this] { ++assistantShown; },
+                    .showRedDot = {},
+                    .dismissRedDot = {},
+                    .showPartialZoom = {},
+                    .dismissPartialZoom = {},
+                },
             .productSite = QStringLiteral("https://product.example/voice mouse"),
         });
         sim.start();
         ASSERT_TRUE(sim.attach());
     }
 
-    // Holds the command key while the engine recognises `spoken`, then lets go.
-    void speakCommand(const QString &spoken) {
+    // Holds a voice key while the engine recognises `spoken`, then lets go.
+    void speak(const QString &spoken, qint64 press, qint64 release) {
         engine.spoken = spoken;
         const int begun = engine.begins;
         // Sessions closer than a second apart are refused.
         scheduler.advance(MVAudioMonitorService::kMinStartIntervalMs + 500);
-        sim.command("press 35");
+        sim.command("press " + QByteArray::number(press));
         ASSERT_TRUE(waitUntil([&] { return engine.begins == begun + 1; }, MouseSim::kTimeoutMs));
         ASSERT_TRUE(waitUntil([&] { return window.getOrResultStr() == spoken; }))
             << "result window: " << qPrintable(window.getOrResultStr());
-        sim.command("release 36");
+        sim.command("release " + QByteArray::number(release));
         ASSERT_TRUE(waitUntil([&] { return !controller->hadStart(); }, MouseSim::kTimeoutMs));
     }
+
+    // The M key with its voice-search function: the way to voice commands.
+    void speakCommand(const QString &spoken) { speak(spoken, 39, 40); }
 
     // Presses a key that acts at once.
     void pressKey(qint64 code) {
@@ -244,6 +259,8 @@ protected:
     std::unique_ptr<MVActionManager> actions;
     std::unique_ptr<MVAudioMonitorService> controller;
     int openAppCalls = 0;
+    QList<bool> aiPresses;
+    int assistantShown = 0;
 
     MouseSim sim;
 };
@@ -327,24 +344,40 @@ TEST_F(VoiceCommandEndToEndTest, UnmatchedCommandGoesToTheSemanticServiceThenToT
     EXPECT_TRUE(peer.problems().isEmpty()) << peer.problems().join('\n').toStdString();
 }
 
-TEST_F(VoiceCommandEndToEndTest, WebsiteAndSearchKeysReachTheCommandServiceAndTheSearchAction) {
+TEST_F(VoiceCommandEndToEndTest, CommandKeyOpensTheAssistantAndTypesIntoIt) {
+    createOwnCommands(
+        {ownCommand(QStringLiteral("website"), QStringLiteral("新闻"), QStringLiteral("news.example.org"))});
+    launch();
+    const qsizetype before = sim.output().size();
+    const auto sent = [&] { return sim.output().mid(before); };
+
+    speak(QStringLiteral("打开新闻。"), 35, 36);
+
+    EXPECT_EQ(assistantShown, 1);
+    EXPECT_EQ(aiPresses, QList<bool>{true});
+    // The words go to the assistant's input as typed text, not to the command list.
+    EXPECT_EQ(pasteboard.string(), QStringLiteral("打开新闻。"));
+    EXPECT_TRUE(desktop().opened().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return sent().contains(QStringLiteral("paste")); }, MouseSim::kTimeoutMs));
+    EXPECT_FALSE(sent().contains(QStringLiteral("Return")));
+    scheduler.advance(MVAudioMonitorService::kAssistantReturnDelayMs);
+    EXPECT_TRUE(waitUntil([&] { return sent().contains(QStringLiteral("Return")); }, MouseSim::kTimeoutMs))
+        << qPrintable(sent());
+}
+
+TEST_F(VoiceCommandEndToEndTest, WebsiteKeyReachesTheCommandServiceAndTheSearchKeyTheAssistant) {
     launch();
     pressKey(2);
     EXPECT_EQ(opened(), QStringList{"https://product.example/voice%20mouse"});
 
-    // The search key opens the mouse's product page, or the main window without one.
+    // With the assistant on every mouse, the search key opens it instead of the product page.
     desktop().clear();
-    pressKey(65);
-    EXPECT_TRUE(desktop().opened().isEmpty());
-    EXPECT_EQ(openAppCalls, 1);
-
     prefs.mouseInfoItem()->setProductURL(QStringLiteral("https://shop.example/tarvo"));
-    // The receiver passes a code on only when it differs from the last one.
-    pressKey(2);
-    desktop().clear();
     pressKey(65);
-    EXPECT_EQ(opened(), QStringList{"https://shop.example/tarvo"});
-    EXPECT_EQ(openAppCalls, 1);
+    EXPECT_EQ(assistantShown, 1);
+    EXPECT_EQ(aiPresses, QList<bool>{true});
+    EXPECT_TRUE(desktop().opened().isEmpty());
+    EXPECT_EQ(openAppCalls, 0);
 }
 
 } // namespace

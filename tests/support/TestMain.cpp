@@ -28,6 +28,8 @@ int main(int argc, char **argv) {
     }
     qputenv("HOME", home.path().toUtf8());
 
+    // As in the application: the web engine of the assistant tests needs it first.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tarvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Tarvo"));

@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>طي</translation>
+        <source>下载失败</source>
+        <translation>فشل التنزيل</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>لم يتم إعداد مساعد AI</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>Einklappen</translation>
+        <source>下载失败</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>KI-Assistent fehlt</translation>
     </message>
 </context>
 </TS>

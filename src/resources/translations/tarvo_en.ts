@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>Collapse</translation>
+        <source>下载失败</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>AI assistant not set up</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>Contraer</translation>
+        <source>下载失败</source>
+        <translation>Error en la descarga</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>Falta el asistente IA</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>جمع کردن</translation>
+        <source>下载失败</source>
+        <translation>دانلود ناموفق بود</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>دستیار AI تنظیم نشده</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>Réduire</translation>
+        <source>下载失败</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>Assistant IA non défini</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>Ciutkan</translation>
+        <source>下载失败</source>
+        <translation>Unduhan gagal</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>Asisten AI belum diatur</translation>
     </message>
 </context>
 </TS>

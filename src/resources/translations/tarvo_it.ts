@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>Comprimi</translation>
+        <source>下载失败</source>
+        <translation>Download non riuscito</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>Manca l&apos;assistente IA</translation>
     </message>
 </context>
 </TS>

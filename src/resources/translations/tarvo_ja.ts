@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>折りたたむ</translation>
+        <source>下载失败</source>
+        <translation>ダウンロード失敗</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>AIアシスタント未設定</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>접기</translation>
+        <source>下载失败</source>
+        <translation>다운로드 실패</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>AI 어시스턴트 미설정</translation>
     </message>
 </context>
 </TS>

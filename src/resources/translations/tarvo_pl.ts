@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>Zwiń</translation>
+        <source>下载失败</source>
+        <translation>Błąd pobierania</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>Brak asystenta AI</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>Recolher</translation>
+        <source>下载失败</source>
+        <translation>Falha no download</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>Assistente IA ausente</translation>
     </message>
 </context>
 </TS>

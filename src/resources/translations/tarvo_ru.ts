@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>Свернуть</translation>
+        <source>下载失败</source>
+        <translation>Не удалось скачать</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>ИИ-ассистент не задан</translation>
     </message>
 </context>
 </TS>

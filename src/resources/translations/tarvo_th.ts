@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>ยุบ</translation>
+        <source>下载失败</source>
+        <translation>ดาวน์โหลดไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>ยังไม่ได้ตั้งค่าผู้ช่วย AI</translation>
     </message>
 </context>
 </TS>

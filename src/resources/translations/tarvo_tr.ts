@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>Daralt</translation>
+        <source>下载失败</source>
+        <translation>İndirme başarısız</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>Asistan adresi yok</translation>
     </message>
 </context>
 </TS>

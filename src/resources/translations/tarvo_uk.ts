@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>Згорнути</translation>
+        <source>下载失败</source>
+        <translation>Помилка завантаження</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>ШІ-асистента не задано</translation>
     </message>
 </context>
 </TS>

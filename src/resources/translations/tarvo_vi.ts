@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>Thu gọn</translation>
+        <source>下载失败</source>
+        <translation>Tải xuống thất bại</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>Chưa đặt trợ lý AI</translation>
     </message>
 </context>
 </TS>

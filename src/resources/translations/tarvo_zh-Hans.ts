@@ -402,6 +402,12 @@
     <message>
         <source>折叠</source>
         <translation>折叠</translation>
+        <source>下载失败</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>未设置AI助手地址</source>
+        <translation>未设置AI助手地址</translation>
     </message>
 </context>
 </TS>
