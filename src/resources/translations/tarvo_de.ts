@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Öffnen Sie Systemeinstellungen &gt; Sicherheit und Datenschutz &gt; Bedienungshilfen und aktivieren Sie dort Tarvo, um den Zugriff zu erlauben.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>Die Update-Adresse konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Neue Version %1; Sie verwenden Version %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
 </context>
 </TS>

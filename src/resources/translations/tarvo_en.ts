@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Please go to System Preferences &gt; Security &amp; Privacy &gt; Accessibility, find Tarvo and select it to grant access.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>Could not open the update address</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>New version available</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>New version %1; you are using version %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Not now</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update now</translation>
+    </message>
 </context>
 </TS>

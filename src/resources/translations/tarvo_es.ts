@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Abra Preferencias del Sistema &gt; Seguridad y privacidad &gt; Accesibilidad, busque Tarvo y márquelo para conceder el permiso.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>No se pudo abrir la dirección de actualización</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Nueva versión %1; usa la versión %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Actualizar ahora</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>لطفاً به تنظیمات سیستم &gt; امنیت و حریم خصوصی &gt; دسترس‌پذیری بروید، Tarvo را پیدا کنید و برای دادن اجازه آن را علامت بزنید.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>باز کردن نشانی به‌روزرسانی ممکن نشد</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>نسخهٔ جدید موجود است</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>نسخهٔ جدید %1؛ نسخهٔ فعلی شما %2 است.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>اکنون نه</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>اکنون به‌روزرسانی کن</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Ouvrez Préférences Système &gt; Sécurité et confidentialité &gt; Accessibilité, puis cochez Tarvo pour l&apos;autoriser.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>Impossible d'ouvrir l'adresse de mise à jour</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Nouvelle version %1 ; vous utilisez la version %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Mettre à jour</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Silakan buka Preferensi Sistem &gt; Keamanan &amp; Privasi &gt; Aksesibilitas, cari Tarvo, lalu centang untuk memberikan izin.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>Tidak dapat membuka alamat pembaruan</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Versi baru tersedia</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Versi baru %1; versi Anda saat ini %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Nanti saja</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Perbarui sekarang</translation>
+    </message>
 </context>
 </TS>

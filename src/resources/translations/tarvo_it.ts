@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Apri Preferenze di Sistema &gt; Sicurezza e Privacy &gt; Accessibilità, trova Tarvo e selezionalo per concedere l&apos;autorizzazione.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>Impossibile aprire l'indirizzo di aggiornamento</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Nuova versione disponibile</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Nuova versione %1; stai usando la versione %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Aggiorna ora</translation>
+    </message>
 </context>
 </TS>

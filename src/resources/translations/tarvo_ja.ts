@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>「システム環境設定」&gt;「セキュリティとプライバシー」&gt;「アクセシビリティ」でTarvoを探し、チェックを入れて許可してください。</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>更新先のアドレスを開けません</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>新しいバージョンは %1 です。現在のバージョンは %2 です。</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>今すぐ更新</translation>
+    </message>
 </context>
 </TS>

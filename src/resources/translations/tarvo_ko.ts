@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>시스템 환경설정 &gt; 보안 및 개인 정보 보호 &gt; 손쉬운 사용에서 Tarvo를 찾아 체크하여 권한을 허용해 주세요.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>업데이트 주소를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>새 버전이 있습니다</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>새 버전은 %1이며, 현재 버전은 %2입니다.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>지금 업데이트</translation>
+    </message>
 </context>
 </TS>

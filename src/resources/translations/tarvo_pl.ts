@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Otwórz Preferencje systemowe &gt; Ochrona i prywatność &gt; Dostępność, znajdź aplikację Tarvo i zaznacz ją, aby udzielić uprawnienia.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>Nie można otworzyć adresu aktualizacji</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Dostępna nowa wersja</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Nowa wersja %1; używasz wersji %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Nie teraz</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Aktualizuj teraz</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Abra Preferências do Sistema &gt; Segurança e Privacidade &gt; Acessibilidade, encontre o Tarvo e marque-o para conceder a permissão.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>Não foi possível abrir o endereço de atualização</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Nova versão disponível</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Nova versão %1; está a usar a versão %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Atualizar agora</translation>
+    </message>
 </context>
 </TS>

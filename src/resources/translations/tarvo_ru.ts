@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Откройте Системные настройки &gt; Защита и безопасность &gt; Универсальный доступ, найдите Tarvo и установите флажок, чтобы предоставить разрешение.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>Не удалось открыть адрес обновления</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Доступна новая версия</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Новая версия %1; у вас версия %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Обновить сейчас</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>โปรดไปที่ การตั้งค่าระบบ &gt; ความปลอดภัยและความเป็นส่วนตัว &gt; การช่วยการเข้าถึง ค้นหา Tarvo แล้วทำเครื่องหมายเพื่ออนุญาต</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>ไม่สามารถเปิดที่อยู่สำหรับอัปเดตได้</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>มีเวอร์ชันใหม่</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>เวอร์ชันใหม่ %1 เวอร์ชันปัจจุบันของคุณคือ %2</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>ไว้ทีหลัง</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>อัปเดตเลย</translation>
+    </message>
 </context>
 </TS>

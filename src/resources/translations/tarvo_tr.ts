@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Lütfen Sistem Tercihleri &gt; Güvenlik ve Gizlilik &gt; Erişilebilirlik bölümünde Tarvo&apos;yu bulup işaretleyerek izin verin.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>Güncelleme adresi açılamadı</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Yeni sürüm mevcut</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Yeni sürüm %1; kullandığınız sürüm %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Şimdi değil</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Şimdi güncelle</translation>
+    </message>
 </context>
 </TS>

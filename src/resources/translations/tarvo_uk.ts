@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Відкрийте Системні параметри &gt; Захист і безпека &gt; Спеціальні можливості, знайдіть Tarvo та позначте його, щоб надати дозвіл.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>Не вдалося відкрити адресу оновлення</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Доступна нова версія</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Нова версія %1; у вас версія %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Не зараз</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Оновити зараз</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Vui lòng mở Tùy chọn Hệ thống &gt; Bảo mật &amp; Quyền riêng tư &gt; Trợ năng, tìm Tarvo và đánh dấu chọn để cấp quyền.</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>Không thể mở địa chỉ cập nhật</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Đã có phiên bản mới</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Phiên bản mới %1; phiên bản hiện tại của bạn là %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Để sau</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Cập nhật ngay</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>无法打开更新地址</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>发现新版本</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>新版本号%1，您当前版本号为%2。</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>暂不更新</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
 </context>
 </TS>

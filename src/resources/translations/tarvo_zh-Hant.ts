@@ -283,5 +283,25 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>請您在系統偏好設定-安全性與隱私-輔助功能權限中找到Tarvo並勾選進行授權</translation>
     </message>
+    <message>
+        <source>无法打开更新地址</source>
+        <translation>無法開啟更新位址</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>發現新版本</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>新版本號%1，您目前的版本號為%2。</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>暫不更新</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
 </context>
 </TS>
