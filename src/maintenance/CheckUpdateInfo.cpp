@@ -42,6 +42,10 @@ CheckUpdateInfo::~CheckUpdateInfo() {
     delete m_checkUpdateWindow;
 }
 
+MVCheckUpdateWindow *CheckUpdateInfo::checkUpdateWindow() const {
+    return m_checkUpdateWindow;
+}
+
 void CheckUpdateInfo::checkVersion() {
     if (!m_feedUrl.isValid() || m_feedUrl.isEmpty())
         return;

@@ -58,7 +58,7 @@ public:
 
     void showCheckUpdateWindow();
     // Created on first use.
-    MVCheckUpdateWindow *checkUpdateWindow() const { return m_checkUpdateWindow; }
+    MVCheckUpdateWindow *checkUpdateWindow() const;
 
     void noUpdateAction();
     void gotoUpdateAction();
