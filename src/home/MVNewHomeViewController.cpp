@@ -17,6 +17,7 @@
 #include "ui_MVVoiceControlView.h"
 
 #include <QFile>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QJsonObject>
@@ -157,6 +158,8 @@ MVNewHomeViewController::MVNewHomeViewController(Collaborators collaborators, QW
     apps->setSelectionMode(QAbstractItemView::NoSelection);
 
     m_device->OTAProgressIndicator->hide();
+    m_device->OTAButton->hide();
+    m_device->laserPenManagerView->hide();
     m_device->lightEffectLb->hide();
     m_device->lightEffectSwitchBtn->hide();
     m_device->mouseImgView->setPixmap(image(QStringLiteral("mouse")).pixmap(40, 40));
@@ -237,6 +240,7 @@ void MVNewHomeViewController::initData() {
 
 void MVNewHomeViewController::initUI() {
     selectMenuRow(0);
+    m_voice->laserPenCaptionView->hide();
     if (!m_c.prefs)
         return;
     setCheckImage(m_voice->sprtPuncBtn, m_c.prefs->sprtPuncSwitch());
@@ -392,11 +396,34 @@ void MVNewHomeViewController::fillTexts() {
     m_control->commandTableView->setAccessibleName(XLTLocalizedString::xltAppLocalizedString("智能命令"));
     m_ui->leftMenuTableView->setAccessibleName(XLTLocalizedString::xltAppLocalizedString("菜单"));
     m_device->powerImageView->setAccessibleName(XLTLocalizedString::xltAppLocalizedString("电量"));
+    m_device->OTAButton->setAccessibleName(XLTLocalizedString::xltAppLocalizedString("更新"));
     m_device->OTAProgressIndicator->setAccessibleName(XLTLocalizedString::xltAppLocalizedString("升级中"));
     m_about->logoImgView->setAccessibleName(XLTLocalizedString::xltAppLocalizedString("售后技术服务："));
     for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
         if (button->accessibleName().isEmpty())
             button->setAccessibleName(button->text());
+    }
+    alignFormLabels();
+}
+
+void MVNewHomeViewController::alignFormLabels() {
+    // The sections of a page are separate grids; one label width per page lines their
+    // controls up whatever the language's label lengths.
+    for (QWidget *page : std::as_const(m_pages)) {
+        QList<QWidget *> labels;
+        for (QGridLayout *grid : page->findChildren<QGridLayout *>()) {
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                if (QLayoutItem *item = grid->itemAtPosition(row, 0); item && item->widget())
+                    labels.append(item->widget());
+            }
+        }
+        int width = 0;
+        for (QWidget *label : std::as_const(labels)) {
+            label->setMinimumWidth(0);
+            width = qMax(width, label->sizeHint().width());
+        }
+        for (QWidget *label : std::as_const(labels))
+            label->setMinimumWidth(width);
     }
 }
 
@@ -1094,6 +1121,8 @@ void MVNewHomeViewController::failFirmwareUpdate(int code, const QString &descri
     m_device->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("错误:%1").arg(code));
     m_device->OTAButton->setEnabled(true);
     m_device->OTAProgressIndicator->hide();
+    m_device->OTAButton->hide();
+    m_device->laserPenManagerView->hide();
 }
 
 void MVNewHomeViewController::OTAActionFunction() {
@@ -1130,6 +1159,8 @@ void MVNewHomeViewController::OTAActionFunction() {
         m_device->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("升级完成"));
         m_device->OTAButton->setEnabled(false);
         m_device->OTAProgressIndicator->hide();
+        m_device->OTAButton->hide();
+        m_device->laserPenManagerView->hide();
     };
     observer.onOTAUpdateStatusFailure = [this, alive](int code) {
         if (!alive.expired())

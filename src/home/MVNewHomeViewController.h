@@ -154,6 +154,7 @@ private:
     void initUI();
     void fillTexts();
     void fillPopUps();
+    void alignFormLabels();
     void connectActions();
     void reloadCommandTable();
     void reloadMyAppsCollection();
