@@ -597,6 +597,8 @@ void MVNewHomeViewController::doSelectPopUpButton(QComboBox *sender) {
 }
 
 void MVNewHomeViewController::setCheckImage(QAbstractButton *button, bool on) {
+    // The image is the whole check box; the style's pressed frame would draw around it.
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     const QString name = on ? QStringLiteral("check_sel") : QStringLiteral("check_nor");
     button->setProperty("imageName", name);
     button->setIcon(image(name));
