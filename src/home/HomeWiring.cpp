@@ -3,17 +3,18 @@
 #include "actions/MVCmdService.h"
 #include "app/AppDelegate.h"
 #include "app/MVAlertViewManager.h"
+#include "app/MVMyUtils.h"
 #include "app/MVToastManager.h"
 #include "app/MVUserInfoData.h"
 #include "app/NotificationCenter.h"
 #include "app/XLTLocalizedString.h"
+#include "assistant/MVWebViewWindowController.h"
 #include "cloud/MVGetSystemIpScene.h"
 #include "cloud/MVHomeViewModel.h"
 #include "cloud/MVHttpRequestManager.h"
 #include "home/DesktopApplications.h"
 #include "maintenance/CheckUpdateInfo.h"
 #include "platform/Platform.h"
-#include "platform/keys/KeystrokeInjector.h"
 #include "receiver/MVHidapiManager.h"
 
 #include <QAudioDevice>
@@ -99,10 +100,7 @@ MVNewHomeViewController::Collaborators HomeWiring::collaborators() {
         AppDelegate *delegate = AppDelegate::instance();
         return delegate && delegate->selfStartUponStartup(enable);
     };
-    c.accessibilityTrusted = [] {
-        const KeystrokeInjector *injector = Platform::keystrokeInjector();
-        return injector && injector->isAvailable();
-    };
+    c.showWebView = [] { MVWebViewWindowController::sharedMVWebViewWindowController()->showWebView(); };
     c.rebuildStatusItem = [] {
         if (AppDelegate *delegate = AppDelegate::instance())
             delegate->addStatusItem();
@@ -132,6 +130,8 @@ MVNewHomeViewController::Collaborators HomeWiring::collaborators() {
         callback(http->isReachable());
     };
     c.listMicrophones = listMicrophones;
+    // Connected once the Bluetooth central registers its source with MVMyUtils.
+    c.bluetoothConnected = [] { return MVMyUtils::getsTheConnectionModeOfTheCurrentDevice() >= 2; };
     return c;
 }
 

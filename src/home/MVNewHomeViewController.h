@@ -76,7 +76,6 @@ public:
         std::function<bool()> autostartEnabled;
         // Selection translation on or off.
         std::function<void(bool on)> setSelectionTranslation;
-        std::function<bool()> accessibilityTrusted;
         // The assistant web window.
         std::function<void()> showWebView;
         std::function<void()> rebuildStatusItem;
