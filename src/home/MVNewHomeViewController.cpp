@@ -335,8 +335,10 @@ void MVNewHomeViewController::fillTexts() {
         const QString text = localizedText(t.text);
         if (auto *label = qobject_cast<QLabel *>(t.widget))
             label->setText(text);
-        else if (auto *button = qobject_cast<QAbstractButton *>(t.widget))
+        else if (auto *button = qobject_cast<QAbstractButton *>(t.widget)) {
             button->setText(text);
+            button->setAccessibleName(text);
+        }
     }
     m_device->networkLb->setText(QStringLiteral("NuvelCloud"));
     m_control->commandWordField->setPlaceholderText(XLTLocalizedString::xltAppLocalizedString("命令词"));

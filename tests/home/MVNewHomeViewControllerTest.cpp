@@ -141,6 +141,9 @@ TEST(MVNewHomeViewController, InterfaceLanguageSwitchRetitlesEveryPageAndPostsOn
         EXPECT_EQ(f.textOf(label), QString::fromUtf8(title)) << label;
     EXPECT_EQ(f.find<QListWidget>("leftMenuTableView")->item(0)->text(), QStringLiteral("Smart voice"));
     EXPECT_EQ(f.find<QAbstractButton>("commandCreateBtn")->text(), QStringLiteral("Add"));
+    EXPECT_EQ(f.find<QAbstractButton>("commandCreateBtn")->accessibleName(), QStringLiteral("Add"));
+    EXPECT_EQ(f.find<QComboBox>("baseSetUILanguageBtn")->accessibleName(),
+              QStringLiteral("Interface language"));
 
     // Choosing it again (a refill selecting the stored index) posts nothing more.
     f.choose("baseSetUILanguageBtn", english);
