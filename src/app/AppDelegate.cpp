@@ -107,6 +107,8 @@ void AppDelegate::initUI() {
 
 void AppDelegate::addStatusItem() {
     // Rebuilt when the interface language changes.
+    if (m_statusItem)
+        delete m_statusItem->contextMenu();
     delete m_statusItem;
     m_statusItem = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/Icon.png")), this);
     m_statusItem->setToolTip(QStringLiteral("Tarvo"));
