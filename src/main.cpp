@@ -4,6 +4,7 @@
 #include "app/LogMessageHandler.h"
 #include "app/SingleInstance.h"
 #include "cloud/MVHttpRequestManager.h"
+#include "home/HomeWiring.h"
 #include "platform/Platform.h"
 #include "platform/hid/HidBusFactory.h"
 #include "platform/keys/KeystrokeInjectorFactory.h"
@@ -108,6 +109,7 @@ int main(int argc, char **argv) {
     environment.reportUsageEvent = [](const QString &typeId, const QString &name, const QString &info) {
         MVHttpRequestManager::sharedMVHttpRequestManager()->reportUsageEvent(typeId, name, info);
     };
+    environment.makeHomePage = [](QWidget *window) { return HomeWiring::install(window); };
     environment.homePageDidLoad = [] { SessionWiring::install(); };
     AppDelegate delegate(std::move(environment));
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openApp);

@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 
 #include "app/MVLanguageManager.h"
-#include "app/MVNewHomeViewController.h"
 #include "app/MVUserInfoData.h"
 #include "app/XLTLocalizedString.h"
 #include "platform/Platform.h"
@@ -85,7 +84,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     redirectNSlogToDocumentFolder();
     DistributedNotificationCenter(m_environment.bus)
         .post(kTerminateAppHelperNotificationName, QString::fromLatin1(kApplicationId));
-    selfStartUponStartup(true);
+    // A first start turns the login item on; later starts follow the user's switch.
+    MVUserInfoData *prefs = MVUserInfoData::sharedMVUserInfoData();
+    selfStartUponStartup(!prefs->hasBootUpSwitch() || prefs->bootUpSwitch());
     openAuxiliaryAuthorize();
 }
 
@@ -94,19 +95,21 @@ void AppDelegate::initUI() {
     m_window = new QWidget;
     m_window->setWindowTitle(QStringLiteral("Tarvo"));
     m_window->setWindowIcon(QIcon(QStringLiteral(":/images/Icon.png")));
-    m_homeVC = new MVNewHomeViewController(m_environment.reportUsageEvent, m_window);
-    QWidget *home = m_homeVC->view();
+    m_homeVC = m_environment.makeHomePage ? m_environment.makeHomePage(m_window) : new QWidget(m_window);
     auto *layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(home);
-    m_window->setFixedSize(home->size());
+    layout->addWidget(m_homeVC);
+    m_window->resize(m_window->sizeHint());
     if (m_environment.homePageDidLoad)
         m_environment.homePageDidLoad();
     openApp();
-    // When the home page is shown, it starts the update check and the Bluetooth central.
 }
 
 void AppDelegate::addStatusItem() {
+    // Rebuilt when the interface language changes.
+    if (m_statusItem)
+        delete m_statusItem->contextMenu();
+    delete m_statusItem;
     m_statusItem = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/Icon.png")), this);
     m_statusItem->setToolTip(QStringLiteral("Tarvo"));
     auto *menu = new QMenu(m_window);
@@ -148,10 +151,10 @@ void AppDelegate::redirectNSlogToDocumentFolder() {
                                     << "started; log file" << path;
 }
 
-void AppDelegate::selfStartUponStartup(bool enable) {
+bool AppDelegate::selfStartUponStartup(bool enable) {
     if (m_environment.autostartPath.isEmpty() || m_environment.executable.isEmpty())
-        return;
-    AutostartEntry(m_environment.autostartPath, m_environment.executable).setEnabled(enable);
+        return false;
+    return AutostartEntry(m_environment.autostartPath, m_environment.executable).setEnabled(enable);
 }
 
 void AppDelegate::openAuxiliaryAuthorize() {

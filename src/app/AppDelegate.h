@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <functional>
 
-class MVNewHomeViewController;
 class QSystemTrayIcon;
 class QWidget;
 
@@ -34,6 +33,9 @@ public:
         std::function<void()> networkReachabilityManager;
         // Hands a usage event to the statistics service.
         UsageEventReporter reportUsageEvent;
+        // Builds the home page inside the window and runs its start sequence; without one the
+        // window stays empty.
+        std::function<QWidget *(QWidget *window)> makeHomePage;
         // Creates what the home page's loading creates beyond the application core: the
         // session controllers.
         std::function<void()> homePageDidLoad;
@@ -54,16 +56,17 @@ public:
     void openApp();
     void exitApp();
     void redirectNSlogToDocumentFolder();
-    void selfStartUponStartup(bool enable);
+    // Adds or removes the login item; whether it is now as asked.
+    bool selfStartUponStartup(bool enable);
     void openAuxiliaryAuthorize();
 
     QWidget *window() const;
-    MVNewHomeViewController *homeVC() const { return m_homeVC; }
+    QWidget *homeVC() const { return m_homeVC; }
     QSystemTrayIcon *statusItem() const { return m_statusItem; }
 
 private:
     Environment m_environment;
     QWidget *m_window = nullptr;
-    MVNewHomeViewController *m_homeVC = nullptr;
+    QWidget *m_homeVC = nullptr;
     QSystemTrayIcon *m_statusItem = nullptr;
 };

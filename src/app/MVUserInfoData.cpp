@@ -208,6 +208,10 @@ void MVUserInfoData::setLargeNum(double largeNum) {
     m_store->sync();
 }
 
+bool MVUserInfoData::hasBootUpSwitch() const {
+    return m_store->contains(QLatin1String(kBootUpSwitchKey));
+}
+
 void MVUserInfoData::setNoRemindVersion(const QString &version) {
     if (m_NoRemindVersion == version)
         return;

@@ -33,6 +33,8 @@ public:
     void setUsageEventReporter(UsageEventReporter reporter);
 
     bool bootUpSwitch() const { return m_bootUpSwitch; }
+    // Whether the switch was ever stored (false on a first start).
+    bool hasBootUpSwitch() const;
     void setBootUpSwitch(bool on);
     bool wordInputSwitch() const { return m_wordInputSwitch; }
     void setWordInputSwitch(bool on);

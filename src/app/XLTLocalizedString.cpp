@@ -17,7 +17,8 @@ Q_LOGGING_CATEGORY(lcApp, "tarvo.app")
 // without a table maps to null so that it is not retried.
 const QTranslator *stringTable(const QString &languageCode) {
     static QMutex mutex;
-    static QHash<QString, QTranslator *> tables;
+    // Never destroyed, so the tables stay reachable until the process ends.
+    static auto &tables = *new QHash<QString, QTranslator *>;
     QMutexLocker locker(&mutex);
     const auto found = tables.constFind(languageCode);
     if (found != tables.cend())

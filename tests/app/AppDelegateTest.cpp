@@ -2,7 +2,6 @@
 #include "Wait.h"
 #include "app/MVAlertViewManager.h"
 #include "app/MVLanguageManager.h"
-#include "app/MVNewHomeViewController.h"
 #include "app/MVUserInfoData.h"
 #include "app/XLTLocalizedString.h"
 
@@ -41,6 +40,8 @@ TEST(AppDelegate, StartUpBuildsWindowTrayLogAndLoginItem) {
     environment.reportUsageEvent = [&](const QString &typeId, const QString &name, const QString &info) {
         reported.append({typeId, name, info});
     };
+    QWidget *homePage = nullptr;
+    environment.makeHomePage = [&](QWidget *window) { return homePage = new QWidget(window); };
     AppDelegate delegate(std::move(environment));
     delegate.applicationDidFinishLaunching();
 
@@ -49,10 +50,10 @@ TEST(AppDelegate, StartUpBuildsWindowTrayLogAndLoginItem) {
     ASSERT_NE(delegate.window(), nullptr);
     EXPECT_TRUE(delegate.window()->isVisible());
     EXPECT_LT(delegate.window()->palette().color(QPalette::Window).lightness(), 100) << "dark appearance";
-    ASSERT_NE(delegate.homeVC(), nullptr);
-    EXPECT_EQ(delegate.homeVC()->window(), delegate.window());
+    ASSERT_NE(homePage, nullptr);
+    EXPECT_EQ(delegate.homeVC(), homePage);
+    EXPECT_EQ(homePage->window(), delegate.window());
     EXPECT_EQ(monitorStarts, 1);
-    EXPECT_EQ(reported, (QList<Reported>{{QStringLiteral("3"), QStringLiteral("软件启动"), QString()}}));
 
     // Tray icon and its menu.
     QSystemTrayIcon *tray = delegate.statusItem();
@@ -81,7 +82,7 @@ TEST(AppDelegate, StartUpBuildsWindowTrayLogAndLoginItem) {
     // Switch changes in the preferences reach the statistics hand-off.
     MVUserInfoData *prefs = MVUserInfoData::sharedMVUserInfoData();
     prefs->setBootUpSwitch(!prefs->bootUpSwitch());
-    ASSERT_EQ(reported.size(), 2);
+    ASSERT_EQ(reported.size(), 1);
     EXPECT_EQ(reported.last().typeId, QStringLiteral("19"));
 
     // Alerts are window-modal on the main window.
@@ -94,4 +95,22 @@ TEST(AppDelegate, StartUpBuildsWindowTrayLogAndLoginItem) {
     }));
     EXPECT_EQ(alert->windowModality(), Qt::WindowModal);
     alert->buttons().first()->click();
+}
+
+TEST(AppDelegate, StartUpRemovesTheLoginItemWhileTheSwitchIsOff) {
+    QTemporaryDir dir;
+    MVUserInfoData *prefs = MVUserInfoData::sharedMVUserInfoData();
+    prefs->setBootUpSwitch(true);
+    prefs->setBootUpSwitch(false);
+    const QString entry = dir.filePath(QStringLiteral("autostart/tarvo.desktop"));
+    AppDelegate::Environment environment;
+    environment.logDirectory = dir.filePath(QStringLiteral("Log"));
+    environment.outputIsTerminal = [] { return true; };
+    environment.autostartPath = entry;
+    environment.executable = QStringLiteral("/opt/tarvo/bin/tarvo");
+    environment.bus = QDBusConnection(QStringLiteral("tarvo-no-such-connection"));
+    ASSERT_TRUE(AutostartEntry(entry, environment.executable).setEnabled(true));
+    AppDelegate delegate(std::move(environment));
+    delegate.applicationDidFinishLaunching();
+    EXPECT_FALSE(QFile::exists(entry));
 }

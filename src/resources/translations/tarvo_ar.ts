@@ -370,6 +370,92 @@
     <message>
         <source>自动选择</source>
         <translation>تلقائي</translation>
+        <source>无法打开更新地址</source>
+        <translation>تعذّر فتح عنوان التحديث</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>يتوفر إصدار جديد</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>الإصدار الجديد %1، وإصدارك الحالي %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>ليس الآن</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>التحديث الآن</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>فتح</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>الصوت الذكي</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>التحكم الصوتي</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>إدارة الأجهزة</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>زر M</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>الملاحظات</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>فتح مساعد الذكاء الاصطناعي</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>مجلد</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>تطبيق/ملف</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>صفحة ويب</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>لغة التعرّف</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>الترجمة إلى</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>الترجمة</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>إظهار النص الأصلي</translation>
     </message>
     <message>
         <source>划词翻译</source>
@@ -408,6 +494,288 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>لم يتم إعداد مساعد AI</translation>
+        <source>打字</source>
+        <translation>الكتابة</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>اختصار اللصق</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>إضافة علامات الترقيم</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>علامات الترقيم المنطوقة</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>الترجمة المرئية</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>لون النص</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>البحث الذكي</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>محرك البحث</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>الأوامر الذكية</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>فتح التطبيقات</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>الإعدادات الأساسية</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>الإضاءة</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>افحص الآن</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>حالة الاتصال</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>الشبكة غير متاحة</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>مستقبل USB</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>مساعد Tarvo الصوتي</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>الليزر الرقمي</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>عدم إظهار تلميحات المكبّر</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>التكبير</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>الإعدادات العامة</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>التشغيل عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>لغة الواجهة</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>الوظيفة</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>متاح فقط للفأرات المزوّدة بزر M</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>الجهاز*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>المحتوى*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>السيد</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>السيدة</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>الهاتف*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>إرسال</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>الدعم الفني</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>خدمة ما بعد البيع:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>إذا واجهتك أي مشكلة أثناء الاستخدام، فتواصل معنا بالطريقة الموضحة أدناه. يسعدنا مساعدتك.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>التحقق من التحديثات</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>كلمة الأمر</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>المسار</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>الهدف</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>إجراء</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>الرقم التسلسلي: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>مستقبل USB غير موصول</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>البطارية</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>جارٍ التحديث</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>فشل الإعداد</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>تعذّر تغيير التشغيل عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>معلومات ناقصة</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>يرجى ملء جميع الحقول أولًا.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>فشل الإنشاء</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>هل تريد حذف الأمر الصوتي</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>لن يعمل الأمر الصوتي بعد حذفه.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>فشل الحذف</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>تم الإرسال بنجاح</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>الميكروفون الافتراضي</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>ميكروفون الفأرة متاح</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>حالة الميكروفون</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>يعمل</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>لا يعمل</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>بلوتوث</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>إصدار التطبيق: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>إصدار البرنامج الثابت</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>خطأ: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>اكتمل التحديث</translation>
     </message>
 </context>
 </TS>

@@ -408,6 +408,380 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>KI-Assistent fehlt</translation>
+        <source>无法打开更新地址</source>
+        <translation>Die Update-Adresse konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Neue Version %1; Sie verwenden Version %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>Intelligente Sprache</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>Sprachsteuerung</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>M-Taste</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>KI-Assistent</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>Programm/Datei</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>Erkennungssprache</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>Übersetzen in</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>Originaltext behalten</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Auswahl übersetzen</translation>
+    </message>
+    <message>
+        <source>打字</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>Einfügekürzel</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>Mit Satzzeichen</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>Gesprochene Satzzeichen</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>Intelligente Suche</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>Suchmaschine</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>Intelligente Befehle</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>Apps öffnen</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Grundeinstellungen</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Verbindungsstatus</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Netzwerk nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>USB-Empfänger</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Tarvo Sprachassistent</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>Digitaler Laser</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>Lupenhinweise ausblenden</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Oberflächensprache</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>Nur für Mäuse mit M-Taste</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>Gerät*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>Nachricht*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>Herr</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>Frau</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Telefon*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>Kundendienst:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>Wenn bei der Nutzung Probleme auftreten, kontaktieren Sie uns wie unten angegeben. Wir helfen gern.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>Befehlswort</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>SN: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>Der USB-Empfänger ist nicht eingesteckt</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Akku</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>Wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Einstellung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>Start beim Anmelden konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>Angaben fehlen</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Bitte füllen Sie zuerst alle Felder aus.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Erstellen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Sprachbefehl löschen</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Der Sprachbefehl funktioniert danach nicht mehr.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Löschen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>Erfolgreich gesendet</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>Standardmikrofon</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>Mausmikrofon verfügbar</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>Funktioniert</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>Funktioniert nicht</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>App-Version: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Aktualisierung abgeschlossen</translation>
     </message>
 </context>
 </TS>

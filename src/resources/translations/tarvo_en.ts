@@ -408,6 +408,380 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>AI assistant not set up</translation>
+        <source>无法打开更新地址</source>
+        <translation>Could not open the update address</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>New version available</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>New version %1; you are using version %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Not now</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>Smart voice</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>Voice control</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>M key</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>Open AI assistant</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>App/File</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Web page</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>Recognition language</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>Translate to</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>Keep original text</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Translate selection</translation>
+    </message>
+    <message>
+        <source>打字</source>
+        <translation>Typing</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>Paste shortcut</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>Punctuation in results</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>Spoken punctuation</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>Captions</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Text color</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>Smart search</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>Search engine</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>Smart commands</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>Open apps</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Basic settings</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>Check now</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Connection status</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Network unavailable</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>USB receiver</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Tarvo voice assistant</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>Digital laser</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>Don't show magnifier tips</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>Start at login</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>Only for mice with an M key</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>Device*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>Message*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>Mr.</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>Ms.</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Phone*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>After-sales service:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>If you run into any problem while using the product, contact us as shown below. We are glad to help.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>Command word</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>SN: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>The USB receiver is not plugged in</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Setting failed</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>Could not change starting at login</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>Information missing</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Please fill in every field first.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Creation failed</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Delete the voice command</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>The voice command will no longer work.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Deletion failed</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>Sent successfully</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>Default microphone</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>mouse microphone available</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>Working</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>Not working</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>App version: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Update complete</translation>
     </message>
 </context>
 </TS>

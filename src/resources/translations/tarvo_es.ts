@@ -408,6 +408,380 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>Falta el asistente IA</translation>
+        <source>无法打开更新地址</source>
+        <translation>No se pudo abrir la dirección de actualización</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Nueva versión %1; usa la versión %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>Voz inteligente</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>Control por voz</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>Tecla M</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>Asistente de IA</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>Aplicación/Archivo</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>Idioma de reconocimiento</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>Traducir a</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>Mantener texto original</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Traducir selección</translation>
+    </message>
+    <message>
+        <source>打字</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>Atajo de pegado</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>Con puntuación</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>Puntuación dictada</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>Subtítulos</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>Búsqueda inteligente</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>Motor de búsqueda</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>Comandos inteligentes</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>Abrir aplicaciones</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Ajustes básicos</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>Comprobar ahora</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Estado de la conexión</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Red no disponible</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>Receptor USB</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Asistente de voz Tarvo</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>Láser digital</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>No mostrar ayuda de la lupa</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>Aumento</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>Ajustes generales</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>Iniciar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Idioma de la interfaz</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>Solo para ratones con tecla M</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>Dispositivo*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>Mensaje*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>Sr.</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>Sra.</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Teléfono*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>Servicio posventa:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>Si tiene algún problema durante el uso, contáctenos como se indica abajo. Estaremos encantados de ayudarle.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>Palabra de comando</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>N.º de serie: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>El receptor USB no está conectado</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>Actualizando</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Error al aplicar el ajuste</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>No se pudo cambiar el inicio al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>Falta información</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Rellene primero todos los campos.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Error al crear</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>¿Eliminar el comando de voz</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>El comando de voz dejará de funcionar.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Error al eliminar</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>Enviado correctamente</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>Micrófono predeterminado</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>micrófono del ratón disponible</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>Funciona</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>No funciona</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>Versión de la app: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>Versión del firmware</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Actualización completada</translation>
     </message>
 </context>
 </TS>

@@ -370,6 +370,92 @@
     <message>
         <source>自动选择</source>
         <translation>خودکار</translation>
+        <source>无法打开更新地址</source>
+        <translation>باز کردن نشانی به‌روزرسانی ممکن نشد</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>نسخهٔ جدید موجود است</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>نسخهٔ جدید %1؛ نسخهٔ فعلی شما %2 است.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>اکنون نه</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>اکنون به‌روزرسانی کن</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>باز کردن</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>صدای هوشمند</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>کنترل صوتی</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>مدیریت دستگاه</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>کلید M</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>بازخورد</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>درباره</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>باز کردن دستیار هوش مصنوعی</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>پوشه</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>برنامه/فایل</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>صفحهٔ وب</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>بستن</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>زبان</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>زبان تشخیص</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>ترجمه به</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>ترجمه</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>نمایش متن اصلی</translation>
     </message>
     <message>
         <source>划词翻译</source>
@@ -408,6 +494,288 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>دستیار AI تنظیم نشده</translation>
+        <source>打字</source>
+        <translation>تایپ</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>میان‌بر چسباندن</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>همراه با نشانه‌گذاری</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>نشانه‌گذاری گفتاری</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>زیرنویس</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>رنگ متن</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>جستجوی هوشمند</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>موتور جستجو</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>فرمان‌های هوشمند</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>باز کردن برنامه‌ها</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>افزودن</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>تنظیمات پایه</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>نور</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>بررسی کن</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>وضعیت اتصال</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>شبکه در دسترس نیست</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>گیرندهٔ USB</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>دستیار صوتی Tarvo</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>لیزر دیجیتال</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>راهنمای ذره‌بین را نشان نده</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>بزرگ‌نمایی</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>تنظیمات عمومی</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>برنامه</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>اجرا هنگام ورود</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>زبان رابط</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>عملکرد</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>فقط برای موشواره‌های دارای کلید M</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>دستگاه*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>نام</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>متن*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>آقا</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>خانم</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>تلفن*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>ارسال</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>نسخه</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>پشتیبانی</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>خدمات پس از فروش:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>اگر هنگام استفاده با مشکلی روبه‌رو شدید، از راه زیر با ما تماس بگیرید. با کمال میل کمک می‌کنیم.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>بررسی به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>واژهٔ فرمان</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>مسیر</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>نوع</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>مقصد</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>عملیات</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>شمارهٔ سریال: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>گیرندهٔ USB وصل نیست</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>منو</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>باتری</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>در حال به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>تنظیم ناموفق بود</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>تغییر اجرا هنگام ورود ممکن نشد</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>فایل</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>اطلاعات ناقص است</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>لطفاً ابتدا همهٔ فیلدها را پر کنید.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>ایجاد ناموفق بود</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>فرمان صوتی حذف شود</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>پس از حذف، این فرمان صوتی کار نمی‌کند.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>حذف ناموفق بود</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>با موفقیت ارسال شد</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>میکروفون پیش‌فرض</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>میکروفون موشواره در دسترس است</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>وضعیت میکروفون</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>سالم</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>دارای مشکل</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>بلوتوث</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>نسخهٔ برنامه: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>نسخهٔ میان‌افزار</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>خطا: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>به‌روزرسانی کامل شد</translation>
     </message>
 </context>
 </TS>

@@ -408,6 +408,380 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>Assistant IA non défini</translation>
+        <source>无法打开更新地址</source>
+        <translation>Impossible d&apos;ouvrir l&apos;adresse de mise à jour</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Nouvelle version %1 ; vous utilisez la version %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>Voix intelligente</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>Commande vocale</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>Touche M</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>Assistant IA</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>Application/Fichier</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Page web</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>Langue reconnue</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>Traduire en</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>Garder le texte original</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Traduire la sélection</translation>
+    </message>
+    <message>
+        <source>打字</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>Raccourci coller</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>Ponctuation dans le texte</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>Ponctuation dictée</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>Sous-titres</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>Recherche intelligente</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>Moteur de recherche</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>Commandes intelligentes</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>Ouvrir des applications</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Réglages de base</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>État de la connexion</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Réseau indisponible</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>Récepteur USB</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Assistant vocal Tarvo</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>Laser numérique</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>Ne plus afficher l'aide de la loupe</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>Grossissement</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>Réglages généraux</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>Lancer à l'ouverture de session</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Langue de l'interface</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>Uniquement pour les souris dotées d'une touche M</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>Appareil*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>Message*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>M.</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>Mme</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Tél.*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>Service après-vente :</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>Si vous rencontrez un problème, contactez-nous comme indiqué ci-dessous. Nous serons ravis de vous aider.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>Mot de commande</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>N° de série : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>Le récepteur USB n'est pas branché</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>Mise à jour…</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Échec du réglage</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>Impossible de modifier le lancement à l'ouverture de session</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>Informations manquantes</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Veuillez remplir tous les champs.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Échec de la création</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Supprimer la commande vocale</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>La commande vocale ne fonctionnera plus.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Échec de la suppression</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>Micro par défaut</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>micro de la souris disponible</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>Fonctionne</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>Ne fonctionne pas</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>Version de l'app : %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>Erreur : %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Mise à jour terminée</translation>
     </message>
 </context>
 </TS>

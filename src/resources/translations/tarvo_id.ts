@@ -408,6 +408,380 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>Asisten AI belum diatur</translation>
+        <source>无法打开更新地址</source>
+        <translation>Tidak dapat membuka alamat pembaruan</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Versi baru tersedia</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Versi baru %1; versi Anda saat ini %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Nanti saja</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Perbarui sekarang</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>Suara cerdas</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>Kontrol suara</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>Perangkat</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>Tombol M</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Masukan</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>Tentang</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>Buka asisten AI</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>Aplikasi/Berkas</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Halaman web</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>Bahasa pengenalan</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>Terjemahkan ke</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Terjemahan</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>Tampilkan teks asli</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Terjemahkan pilihan</translation>
+    </message>
+    <message>
+        <source>打字</source>
+        <translation>Mengetik</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>Pintasan tempel</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>Dengan tanda baca</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>Tanda baca lisan</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>Teks</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Warna teks</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>Pencarian cerdas</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>Mesin pencari</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>Perintah cerdas</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>Buka aplikasi</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Pengaturan dasar</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>Lampu</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>Periksa sekarang</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Status koneksi</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Jaringan tidak tersedia</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>Penerima USB</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Asisten suara Tarvo</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>Laser digital</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>Jangan tampilkan tips kaca pembesar</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>Perbesaran</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>Pengaturan umum</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Aplikasi</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>Mulai saat masuk</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Bahasa antarmuka</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>Fungsi</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>Hanya untuk mouse dengan tombol M</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>Perangkat*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>Isi*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>Tn.</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>Ny.</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Telepon*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Kirim</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Versi</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>Dukungan</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>Layanan purnajual:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>Jika Anda mengalami masalah saat menggunakan produk, hubungi kami seperti di bawah ini. Kami siap membantu.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Periksa pembaruan</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>Kata perintah</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Jalur</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Aksi</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>SN: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>Penerima USB tidak terpasang</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Baterai</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>Memperbarui</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Pengaturan gagal</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>Tidak dapat mengubah mulai saat masuk</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Berkas</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>Informasi belum lengkap</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Harap isi semua kolom terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Gagal membuat</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Hapus perintah suara</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Perintah suara tidak akan berfungsi lagi.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Gagal menghapus</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>Berhasil dikirim</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>Mikrofon bawaan</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>mikrofon mouse tersedia</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>Berfungsi</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>Tidak berfungsi</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>Versi aplikasi: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>Versi firmware</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Perbarui</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>Galat: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Pembaruan selesai</translation>
     </message>
 </context>
 </TS>

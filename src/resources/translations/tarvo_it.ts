@@ -408,6 +408,380 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>Manca l&apos;assistente IA</translation>
+        <source>无法打开更新地址</source>
+        <translation>Impossibile aprire l&apos;indirizzo di aggiornamento</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Nuova versione disponibile</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Nuova versione %1; stai usando la versione %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>Voce intelligente</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>Controllo vocale</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>Dispositivi</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>Tasto M</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>Assistente IA</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>App/File</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Pagina web</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>Lingua di riconoscimento</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>Traduci in</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Traduzione</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>Mantieni il testo originale</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Traduci la selezione</translation>
+    </message>
+    <message>
+        <source>打字</source>
+        <translation>Digitazione</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>Scorciatoia incolla</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>Con punteggiatura</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>Punteggiatura dettata</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>Sottotitoli</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>Ricerca intelligente</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>Motore di ricerca</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>Comandi intelligenti</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>Apri app</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Impostazioni di base</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>Illuminazione</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>Verifica ora</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Stato della connessione</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Rete non disponibile</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>Ricevitore USB</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Assistente vocale Tarvo</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>Laser digitale</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>Non mostrare i suggerimenti della lente</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>Ingrandimento</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>Impostazioni generali</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>Avvia all'accesso</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Lingua dell'interfaccia</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>Funzione</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>Solo per mouse con tasto M</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>Dispositivo*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>Messaggio*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>Sig.</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>Sig.ra</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Telefono*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>Assistenza post-vendita:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>Se riscontri problemi durante l'uso, contattaci come indicato di seguito. Saremo lieti di aiutarti.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>Parola di comando</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Percorso</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Destinazione</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Azione</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>N/S: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>Il ricevitore USB non è collegato</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>Aggiornamento…</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Impostazione non riuscita</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>Impossibile modificare l'avvio all'accesso</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>Informazioni mancanti</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Compila prima tutti i campi.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Creazione non riuscita</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Eliminare il comando vocale</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Il comando vocale non funzionerà più.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Eliminazione non riuscita</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>Inviato</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>Microfono predefinito</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>microfono del mouse disponibile</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>Funziona</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>Non funziona</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>Versione app: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>Errore: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Aggiornamento completato</translation>
     </message>
 </context>
 </TS>

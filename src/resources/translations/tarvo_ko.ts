@@ -370,6 +370,92 @@
     <message>
         <source>自动选择</source>
         <translation>자동 선택</translation>
+        <source>无法打开更新地址</source>
+        <translation>업데이트 주소를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>새 버전이 있습니다</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>새 버전은 %1이며, 현재 버전은 %2입니다.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>지금 업데이트</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>스마트 음성</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>음성 제어</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>기기 관리</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>M 키 설정</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>의견 보내기</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>AI 열기</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>앱/파일</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>웹 페이지</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>인식 언어</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>번역 언어</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>번역</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>원문 유지</translation>
     </message>
     <message>
         <source>划词翻译</source>
@@ -408,6 +494,288 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>AI 어시스턴트 미설정</translation>
+        <source>打字</source>
+        <translation>입력</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>붙여넣기 단축키</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>문장 부호 포함</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>음성 문장 부호</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>자막</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>글자 색</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>스마트 검색</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>검색 엔진</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>스마트 명령</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>앱 열기</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>기본 설정</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>조명</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>지금 확인</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>연결 상태</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>네트워크를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>USB 수신기</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Tarvo 음성 도우미</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>디지털 레이저</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>돋보기 안내 표시 안 함</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>배율</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>일반 설정</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>앱 설정</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>로그인 시 시작</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>인터페이스 언어</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>기능</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>M 키가 있는 마우스에서만 사용할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>기기*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>내용*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>남성</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>여성</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>전화*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>제출</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>버전 정보</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>기술 지원</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>A/S 서비스:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>사용 중 문제가 있으면 아래 방법으로 문의해 주세요. 성심껏 도와드리겠습니다.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>명령어</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>내용</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>작업</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>SN: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>USB 수신기가 연결되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>배터리</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>업데이트 중</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>설정 실패</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>로그인 시 시작을 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>정보를 입력하세요</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>모든 항목을 입력해 주세요.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>만들기 실패</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>음성 명령을 삭제할까요</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>삭제하면 이 음성 명령을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>삭제 실패</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>전송했습니다</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>기본 마이크</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>마우스 마이크 사용 가능</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>마이크 상태</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>정상</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>이상</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>블루투스</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>앱 버전: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>펌웨어 버전</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>오류: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>업데이트 완료</translation>
     </message>
 </context>
 </TS>

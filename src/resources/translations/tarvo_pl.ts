@@ -408,6 +408,380 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>Brak asystenta AI</translation>
+        <source>无法打开更新地址</source>
+        <translation>Nie można otworzyć adresu aktualizacji</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Dostępna nowa wersja</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Nowa wersja %1; używasz wersji %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Nie teraz</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Aktualizuj teraz</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>Inteligentny głos</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>Sterowanie głosem</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>Urządzenia</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>Klawisz M</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Opinie</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>Asystent AI</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>Program/Plik</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Strona WWW</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>Język rozpoznawania</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>Tłumacz na</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Tłumaczenie</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>Zachowaj oryginał</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Tłumacz zaznaczenie</translation>
+    </message>
+    <message>
+        <source>打字</source>
+        <translation>Pisanie</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>Skrót wklejania</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>Ze znakami interpunkcyjnymi</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>Dyktowana interpunkcja</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>Napisy</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>Inteligentne wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>Wyszukiwarka</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>Inteligentne polecenia</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>Otwieranie aplikacji</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Ustawienia podstawowe</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>Podświetlenie</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>Sprawdź teraz</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Stan połączenia</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Sieć niedostępna</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>Odbiornik USB</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Asystent głosowy Tarvo</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>Laser cyfrowy</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>Nie pokazuj wskazówek lupy</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>Ustawienia ogólne</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Aplikacja</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>Uruchamiaj po zalogowaniu</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Język interfejsu</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>Funkcja</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>Tylko dla myszy z klawiszem M</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>Urządzenie*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Imię i nazwisko</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>Treść*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>Pan</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>Pani</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Telefon*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>Pomoc techniczna</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>Serwis posprzedażowy:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>Jeśli podczas używania wystąpi problem, skontaktuj się z nami w sposób podany poniżej. Chętnie pomożemy.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>Słowo polecenia</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Cel</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Akcja</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>Nr seryjny: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>Odbiornik USB nie jest podłączony</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>Aktualizowanie</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Nie udało się zmienić ustawienia</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>Nie można zmienić uruchamiania po zalogowaniu</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>Brak informacji</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Najpierw wypełnij wszystkie pola.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Nie udało się utworzyć</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Usunąć polecenie głosowe</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Polecenie głosowe przestanie działać.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Nie udało się usunąć</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>Wysłano</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>Domyślny mikrofon</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>dostępny mikrofon myszy</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>Działa</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>Nie działa</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>Wersja aplikacji: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>Wersja oprogramowania układowego</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>Błąd: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Aktualizacja zakończona</translation>
     </message>
 </context>
 </TS>

@@ -408,6 +408,380 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>Assistente IA ausente</translation>
+        <source>无法打开更新地址</source>
+        <translation>Não foi possível abrir o endereço de atualização</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Nova versão disponível</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Nova versão %1; está a usar a versão %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Atualizar agora</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>Voz inteligente</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>Controlo por voz</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>Tecla M</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Comentários</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>Assistente de IA</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>App/Ficheiro</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>Idioma de reconhecimento</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>Traduzir para</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Tradução</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>Manter texto original</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Traduzir seleção</translation>
+    </message>
+    <message>
+        <source>打字</source>
+        <translation>Digitação</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>Atalho para colar</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>Com pontuação</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>Pontuação ditada</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>Legendas</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>Pesquisa inteligente</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>Motor de pesquisa</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>Comandos inteligentes</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>Abrir apps</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Definições básicas</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>Iluminação</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>Verificar agora</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Estado da ligação</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Rede indisponível</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>Recetor USB</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Assistente de voz Tarvo</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>Laser digital</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>Não mostrar dicas da lupa</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>Ampliação</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>Definições gerais</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Aplicação</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>Iniciar ao entrar</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Idioma da interface</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>Função</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>Apenas para ratos com tecla M</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>Dispositivo*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>Mensagem*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>Sr.</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>Sra.</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Telefone*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>Serviço pós-venda:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>Se tiver algum problema durante a utilização, contacte-nos como indicado abaixo. Teremos todo o gosto em ajudar.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>Palavra de comando</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Caminho</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>N.º de série: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>O recetor USB não está ligado</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>A atualizar</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Falha na definição</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>Não foi possível alterar o início ao entrar</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>Informação em falta</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Preencha primeiro todos os campos.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Falha ao criar</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Eliminar o comando de voz</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>O comando de voz deixará de funcionar.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Falha ao eliminar</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>Enviado com sucesso</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>Microfone predefinido</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>microfone do rato disponível</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>A funcionar</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>Não funciona</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>Versão da app: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>Versão do firmware</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>Erro: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Atualização concluída</translation>
     </message>
 </context>
 </TS>

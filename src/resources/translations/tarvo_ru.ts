@@ -408,6 +408,380 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>ИИ-ассистент не задан</translation>
+        <source>无法打开更新地址</source>
+        <translation>Не удалось открыть адрес обновления</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Доступна новая версия</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Новая версия %1; у вас версия %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Не сейчас</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Обновить сейчас</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>Умный голос</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>Голосовое управление</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>Клавиша M</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Обратная связь</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>ИИ-ассистент</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>Программа/файл</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Веб-страница</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>Язык распознавания</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>Переводить на</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>Сохранять оригинал</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Переводить выделенное</translation>
+    </message>
+    <message>
+        <source>打字</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>Сочетание вставки</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>С пунктуацией</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>Диктовка знаков</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>Субтитры</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>Умный поиск</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>Поисковая система</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>Умные команды</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>Открытие приложений</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Основные настройки</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>Подсветка</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Состояние подключения</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Сеть недоступна</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>USB-приёмник</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Голосовой помощник Tarvo</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>Цифровой лазер</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>Не показывать подсказки лупы</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>Увеличение</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>Общие настройки</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>Запускать при входе</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Язык интерфейса</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>Функция</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>Только для мышей с клавишей M</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>Устройство*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>Сообщение*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>Г-н</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>Г-жа</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Телефон*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>Поддержка</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>Сервисная поддержка:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>Если при использовании возникнут проблемы, свяжитесь с нами указанным ниже способом. Мы будем рады помочь.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>Командное слово</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>S/N: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>USB-приёмник не подключён</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Заряд</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>Обновление…</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Не удалось изменить настройку</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>Не удалось изменить запуск при входе</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>Не все данные заполнены</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Сначала заполните все поля.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Не удалось создать</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Удалить голосовую команду</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>После удаления команда перестанет работать.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Не удалось удалить</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>Успешно отправлено</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>Микрофон по умолчанию</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>доступен микрофон мыши</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Микрофон</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>Работает</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>Не работает</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>Версия приложения: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Обновление завершено</translation>
     </message>
 </context>
 </TS>

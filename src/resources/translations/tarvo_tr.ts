@@ -408,6 +408,380 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>Asistan adresi yok</translation>
+        <source>无法打开更新地址</source>
+        <translation>Güncelleme adresi açılamadı</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Yeni sürüm mevcut</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Yeni sürüm %1; kullandığınız sürüm %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Şimdi değil</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Şimdi güncelle</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>Akıllı ses</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>Sesli kontrol</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>Cihazlar</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>M tuşu</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Geri bildirim</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>AI asistanı</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Klasör</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>Uygulama/Dosya</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Web sayfası</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>Tanıma dili</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>Çeviri dili</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Çeviri</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>Orijinal metni koru</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Seçimi çevir</translation>
+    </message>
+    <message>
+        <source>打字</source>
+        <translation>Yazma</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>Yapıştırma kısayolu</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>Noktalama ile</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>Sesli noktalama</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>Altyazı</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Metin rengi</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>Akıllı arama</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>Arama motoru</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>Akıllı komutlar</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>Uygulama aç</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Temel ayarlar</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>Aydınlatma</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>Şimdi denetle</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Bağlantı durumu</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Ağ kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>USB alıcı</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Tarvo sesli asistan</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>Dijital lazer</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>Büyüteç ipuçlarını gösterme</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>Büyütme</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>Genel ayarlar</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Uygulama</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>Oturum açılınca başlat</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Arayüz dili</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>İşlev</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>Yalnızca M tuşlu fareler için</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>Cihaz*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>Mesaj*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>Bay</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>Bayan</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Telefon no.*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Gönder</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Sürüm</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>Destek</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>Satış sonrası hizmet:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>Kullanım sırasında bir sorunla karşılaşırsanız aşağıdaki yolla bize ulaşın. Yardımcı olmaktan memnuniyet duyarız.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>Komut sözcüğü</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Yol</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tür</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Hedef</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>İşlem</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>Seri no: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>USB alıcı takılı değil</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Pil</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>Güncelleniyor</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Ayar başarısız</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>Oturum açılınca başlatma değiştirilemedi</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>Bilgi eksik</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Lütfen önce tüm alanları doldurun.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Oluşturulamadı</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Sesli komut silinsin mi</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Silindikten sonra sesli komut çalışmaz.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Silinemedi</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>Başarıyla gönderildi</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>Varsayılan mikrofon</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>fare mikrofonu kullanılabilir</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>Çalışıyor</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>Çalışmıyor</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>Uygulama sürümü: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>Donanım yazılımı sürümü</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>Hata: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Güncelleme tamamlandı</translation>
     </message>
 </context>
 </TS>

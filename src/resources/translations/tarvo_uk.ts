@@ -408,6 +408,380 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>ШІ-асистента не задано</translation>
+        <source>无法打开更新地址</source>
+        <translation>Не вдалося відкрити адресу оновлення</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Доступна нова версія</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Нова версія %1; у вас версія %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Не зараз</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Оновити зараз</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>Розумний голос</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>Голосове керування</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>Пристрої</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>Клавіша M</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Відгук</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>ШІ-асистент</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Тека</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>Програма/файл</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Вебсторінка</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>Мова розпізнавання</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>Перекладати на</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Переклад</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>Зберігати оригінал</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Перекладати виділене</translation>
+    </message>
+    <message>
+        <source>打字</source>
+        <translation>Введення</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>Комбінація вставлення</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>З пунктуацією</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>Диктування розділових знаків</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>Субтитри</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Колір тексту</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>Розумний пошук</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>Пошукова система</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>Розумні команди</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>Відкриття програм</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Основні налаштування</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>Підсвічування</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>Перевірити</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Стан з'єднання</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Мережа недоступна</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>USB-приймач</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Голосовий помічник Tarvo</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>Цифровий лазер</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>Не показувати підказки лупи</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>Збільшення</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>Загальні налаштування</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Програма</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>Запускати під час входу</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Мова інтерфейсу</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>Функція</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>Лише для мишей із клавішею M</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>Пристрій*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Ім'я</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>Повідомлення*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>Пан</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>Пані</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Телефон*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Надіслати</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Версія</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>Підтримка</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>Сервісна підтримка:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>Якщо під час використання виникнуть проблеми, зв'яжіться з нами вказаним нижче способом. Ми радо допоможемо.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Перевірити оновлення</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>Командне слово</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Шлях</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Ціль</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Дія</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>S/N: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>USB-приймач не під'єднано</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Заряд</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>Оновлення…</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Не вдалося змінити налаштування</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>Не вдалося змінити запуск під час входу</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>Не всі дані заповнено</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Спершу заповніть усі поля.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Не вдалося створити</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Видалити голосову команду</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Після видалення команда перестане працювати.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Не вдалося видалити</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>Успішно надіслано</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>Типовий мікрофон</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>доступний мікрофон миші</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Мікрофон</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>Працює</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>Не працює</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>Версія програми: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>Версія мікропрограми</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Оновити</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>Помилка: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Оновлення завершено</translation>
     </message>
 </context>
 </TS>

@@ -408,6 +408,380 @@
     <message>
         <source>未设置AI助手地址</source>
         <translation>Chưa đặt trợ lý AI</translation>
+        <source>无法打开更新地址</source>
+        <translation>Không thể mở địa chỉ cập nhật</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Đã có phiên bản mới</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Phiên bản mới %1; phiên bản hiện tại của bạn là %2.</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Để sau</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Cập nhật ngay</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>智能语音</source>
+        <translation>Giọng nói thông minh</translation>
+    </message>
+    <message>
+        <source>语音控制</source>
+        <translation>Điều khiển bằng giọng nói</translation>
+    </message>
+    <message>
+        <source>设备管理</source>
+        <translation>Quản lý thiết bị</translation>
+    </message>
+    <message>
+        <source>M键设置</source>
+        <translation>Phím M</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Góp ý</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>Giới thiệu</translation>
+    </message>
+    <message>
+        <source>打开AI</source>
+        <translation>Mở trợ lý AI</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Thư mục</translation>
+    </message>
+    <message>
+        <source>程序/文件</source>
+        <translation>Ứng dụng/Tệp</translation>
+    </message>
+    <message>
+        <source>网页</source>
+        <translation>Trang web</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message>
+        <source>识别语言</source>
+        <translation>Ngôn ngữ nhận dạng</translation>
+    </message>
+    <message>
+        <source>翻译语言</source>
+        <translation>Dịch sang</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Dịch</translation>
+    </message>
+    <message>
+        <source>翻译原文</source>
+        <translation>Giữ văn bản gốc</translation>
+    </message>
+    <message>
+        <source>划词翻译</source>
+        <translation>Dịch văn bản được chọn</translation>
+    </message>
+    <message>
+        <source>打字</source>
+        <translation>Nhập liệu</translation>
+    </message>
+    <message>
+        <source>系统粘贴指令</source>
+        <translation>Phím tắt dán</translation>
+    </message>
+    <message>
+        <source>识别带标点符号</source>
+        <translation>Có dấu câu</translation>
+    </message>
+    <message>
+        <source>识别标点语言</source>
+        <translation>Dấu câu bằng giọng nói</translation>
+    </message>
+    <message>
+        <source>字幕</source>
+        <translation>Phụ đề</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>Màu chữ</translation>
+    </message>
+    <message>
+        <source>智能搜索</source>
+        <translation>Tìm kiếm thông minh</translation>
+    </message>
+    <message>
+        <source>搜索引擎</source>
+        <translation>Công cụ tìm kiếm</translation>
+    </message>
+    <message>
+        <source>智能命令</source>
+        <translation>Lệnh thông minh</translation>
+    </message>
+    <message>
+        <source>打开应用</source>
+        <translation>Mở ứng dụng</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>基础设置</source>
+        <translation>Cài đặt cơ bản</translation>
+    </message>
+    <message>
+        <source>灯效开关</source>
+        <translation>Đèn</translation>
+    </message>
+    <message>
+        <source>一键检测</source>
+        <translation>Kiểm tra ngay</translation>
+    </message>
+    <message>
+        <source>连接状态</source>
+        <translation>Trạng thái kết nối</translation>
+    </message>
+    <message>
+        <source>网络不可用</source>
+        <translation>Không có mạng</translation>
+    </message>
+    <message>
+        <source>USB接收器</source>
+        <translation>Bộ thu USB</translation>
+    </message>
+    <message>
+        <source>Tarvo语音助手</source>
+        <translation>Trợ lý giọng nói Tarvo</translation>
+    </message>
+    <message>
+        <source>数字激光</source>
+        <translation>Laser kỹ thuật số</translation>
+    </message>
+    <message>
+        <source>不弹出放大镜说明</source>
+        <translation>Không hiện hướng dẫn kính lúp</translation>
+    </message>
+    <message>
+        <source>放大倍数</source>
+        <translation>Độ phóng đại</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>Cài đặt chung</translation>
+    </message>
+    <message>
+        <source>软件设置</source>
+        <translation>Ứng dụng</translation>
+    </message>
+    <message>
+        <source>开机自启动</source>
+        <translation>Khởi động khi đăng nhập</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Ngôn ngữ giao diện</translation>
+    </message>
+    <message>
+        <source>功能选择</source>
+        <translation>Chức năng</translation>
+    </message>
+    <message>
+        <source>该功能只支持带M键鼠标使用</source>
+        <translation>Chỉ dùng cho chuột có phím M</translation>
+    </message>
+    <message>
+        <source>设备*</source>
+        <translation>Thiết bị*</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Họ tên</translation>
+    </message>
+    <message>
+        <source>内容*</source>
+        <translation>Nội dung*</translation>
+    </message>
+    <message>
+        <source>先生</source>
+        <translation>Ông</translation>
+    </message>
+    <message>
+        <source>女士</source>
+        <translation>Bà</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Điện thoại*</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Gửi</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Phiên bản</translation>
+    </message>
+    <message>
+        <source>技术支持</source>
+        <translation>Hỗ trợ kỹ thuật</translation>
+    </message>
+    <message>
+        <source>售后技术服务：</source>
+        <translation>Dịch vụ hậu mãi:</translation>
+    </message>
+    <message>
+        <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
+        <translation>Nếu gặp bất kỳ vấn đề nào khi sử dụng, hãy liên hệ với chúng tôi theo cách dưới đây. Chúng tôi luôn sẵn lòng hỗ trợ.</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Kiểm tra cập nhật</translation>
+    </message>
+    <message>
+        <source>命令词</source>
+        <translation>Từ lệnh</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Đường dẫn</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Loại</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Đích</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Thao tác</translation>
+    </message>
+    <message>
+        <source>SN：%1（%2）</source>
+        <translation>SN: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>USB接收器没有插入</source>
+        <translation>Chưa cắm bộ thu USB</translation>
+    </message>
+    <message>
+        <source>菜单</source>
+        <translation>Trình đơn</translation>
+    </message>
+    <message>
+        <source>电量</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>升级中</source>
+        <translation>Đang cập nhật</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Cài đặt thất bại</translation>
+    </message>
+    <message>
+        <source>无法修改开机自启动</source>
+        <translation>Không thể thay đổi khởi động khi đăng nhập</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Tệp</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>信息不能为空</source>
+        <translation>Thiếu thông tin</translation>
+    </message>
+    <message>
+        <source>请填写完整后再创建</source>
+        <translation>Vui lòng điền đầy đủ trước.</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Tạo thất bại</translation>
+    </message>
+    <message>
+        <source>确定要删除语音指令</source>
+        <translation>Xóa lệnh thoại</translation>
+    </message>
+    <message>
+        <source>删除后该语音指令将失效！</source>
+        <translation>Sau khi xóa, lệnh thoại này sẽ không còn hiệu lực.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Xóa thất bại</translation>
+    </message>
+    <message>
+        <source>请求成功</source>
+        <translation>Đã gửi thành công</translation>
+    </message>
+    <message>
+        <source>默认麦克风</source>
+        <translation>Micrô mặc định</translation>
+    </message>
+    <message>
+        <source>有鼠标麦克风可选</source>
+        <translation>có micrô của chuột</translation>
+    </message>
+    <message>
+        <source>麦克风状态</source>
+        <translation>Trạng thái micrô</translation>
+    </message>
+    <message>
+        <source>麦克风状态正常</source>
+        <translation>Bình thường</translation>
+    </message>
+    <message>
+        <source>麦克风状态异常</source>
+        <translation>Bất thường</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>Phiên bản ứng dụng: %1</translation>
+    </message>
+    <message>
+        <source>固件版本号</source>
+        <translation>Phiên bản firmware</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message>
+        <source>错误:%1</source>
+        <translation>Lỗi: %1</translation>
+    </message>
+    <message>
+        <source>升级完成</source>
+        <translation>Cập nhật hoàn tất</translation>
     </message>
 </context>
 </TS>

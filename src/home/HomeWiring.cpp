@@ -1,0 +1,142 @@
+#include "home/HomeWiring.h"
+
+#include "actions/MVCmdService.h"
+#include "app/AppDelegate.h"
+#include "app/MVAlertViewManager.h"
+#include "app/MVMyUtils.h"
+#include "app/MVToastManager.h"
+#include "app/MVUserInfoData.h"
+#include "app/NotificationCenter.h"
+#include "app/XLTLocalizedString.h"
+#include "assistant/MVWebViewWindowController.h"
+#include "cloud/MVGetSystemIpScene.h"
+#include "cloud/MVHomeViewModel.h"
+#include "cloud/MVHttpRequestManager.h"
+#include "home/DesktopApplications.h"
+#include "maintenance/CheckUpdateInfo.h"
+#include "platform/Platform.h"
+#include "receiver/MVHidapiManager.h"
+
+#include <QAudioDevice>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QJsonObject>
+#include <QMediaDevices>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+QWidget *homeWindow() {
+    return AppDelegate::instance() ? AppDelegate::instance()->window() : nullptr;
+}
+
+void chooseCommandPath(std::function<void(const QString &)> done) {
+    auto *panel = new QFileDialog(homeWindow(), XLTLocalizedString::xltAppLocalizedString("打开"));
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    // Files and folders alike: the plain panel lets either be chosen.
+    panel->setFileMode(QFileDialog::AnyFile);
+    panel->setOption(QFileDialog::DontUseNativeDialog, true);
+    panel->setLabelText(QFileDialog::Accept, XLTLocalizedString::xltAppLocalizedString("打开"));
+    QObject::connect(panel, &QFileDialog::fileSelected, panel, [done](const QString &file) {
+        done(QUrl::fromPercentEncoding(QUrl::fromLocalFile(file).toString().toUtf8()));
+    });
+    panel->open();
+}
+
+void chooseColor(const QColor &initial, std::function<void(const QColor &)> done) {
+    auto *dialog = new QColorDialog(initial, homeWindow());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QColorDialog::colorSelected, dialog,
+                     [done](const QColor &color) { done(color); });
+    dialog->open();
+}
+
+void listMicrophones(std::function<void(const QStringList &, const QString &)> done) {
+    // Deferred so that the window is drawn before the audio system is asked.
+    QTimer::singleShot(0, QCoreApplication::instance(), [done] {
+        QStringList inputs;
+        for (const QAudioDevice &device : QMediaDevices::audioInputs())
+            inputs.append(device.description());
+        const QAudioDevice defaultInput = QMediaDevices::defaultAudioInput();
+        done(inputs, defaultInput.isNull() ? QString() : defaultInput.description());
+    });
+}
+} // namespace
+
+MVNewHomeViewController::Collaborators HomeWiring::collaborators() {
+    MVNewHomeViewController::Collaborators c;
+    c.prefs = MVUserInfoData::sharedMVUserInfoData();
+    c.center = &NotificationCenter::defaultCenter();
+    c.model = MVHomeViewModel::sharedMVHomeViewModel();
+    c.scheduler = &Platform::scheduler();
+    c.updates = CheckUpdateInfo::sharedManager();
+    c.appVersion = QCoreApplication::applicationVersion();
+    c.reportUsageEvent = [](const QString &typeId, const QString &name, const QString &info) {
+        MVHttpRequestManager::sharedMVHttpRequestManager()->reportUsageEvent(typeId, name, info);
+    };
+    c.showErrorMsg = [](const QString &message, const QString &informative) {
+        MVAlertViewManager::showSingleBtnAlertViewWithTitle(message, informative, QStringLiteral("知道了"),
+                                                            {});
+    };
+    c.confirm = [](const QString &message, const QString &informative, std::function<void()> onConfirm) {
+        MVAlertViewManager::showDoubleBtnAlertViewWithTitle(
+            message, informative, QStringLiteral("取消"), QStringLiteral("确定"), [onConfirm](int response) {
+                if (response == MVAlertViewManager::kSecondButtonReturn)
+                    onConfirm();
+            });
+    };
+    c.showToast = [](const QString &text) { MVToastManager::sharedMVToastManager()->showText(text); };
+    c.openFileWithCmdPath = [](const QString &path, const QString &kind) {
+        return MVCmdService::sharedMVCmdService()->openFileWithCmdPath(path, kind);
+    };
+    c.recordTargetPath = [](const QString &path) {
+        MVCmdService::sharedMVCmdService()->recordTargetPath(path);
+    };
+    c.chooseCommandPath = chooseCommandPath;
+    c.chooseColor = chooseColor;
+    c.applicationFolders = DesktopApplications::defaultFolders();
+    c.setAutostart = [](bool enable) {
+        AppDelegate *delegate = AppDelegate::instance();
+        return delegate && delegate->selfStartUponStartup(enable);
+    };
+    c.showWebView = [] { MVWebViewWindowController::sharedMVWebViewWindowController()->showWebView(); };
+    c.rebuildStatusItem = [] {
+        if (AppDelegate *delegate = AppDelegate::instance())
+            delegate->addStatusItem();
+    };
+    c.closeWindow = [] {
+        if (QWidget *window = homeWindow())
+            window->close();
+    };
+    c.getSystemIp = [](std::function<void(bool, const QString &)> done) {
+        MVHttpRequestManager::sharedMVHttpRequestManager()->httpRequestWithScene(
+            MVGetSystemIpScene(&DeviceIdentity::current), [done](bool success, const SceneResult &result) {
+                const QString region = result.value().toObject().value(QLatin1String("msg")).toString();
+                done(success && !region.isEmpty(), region);
+            });
+    };
+    c.setMouseUsbConnectionCallback = [](std::function<void(bool)> callback) {
+        MVHidapiManager *receiver = MVHidapiManager::sharedMVHidapiManager();
+        receiver->setMouseUsbConnectionCallback(callback);
+        callback(receiver->hidDeviceConnected());
+    };
+    c.hidRequestWriteDpiNum = [](qint64 code, MVNewHomeViewController::Done done) {
+        MVHidapiManager::sharedMVHidapiManager()->hidRequestWriteDpiNum(code, std::move(done));
+    };
+    c.networkStatusChangeCallBack = [](std::function<void(bool)> callback) {
+        MVHttpRequestManager *http = MVHttpRequestManager::sharedMVHttpRequestManager();
+        http->networkStatusChangeCallBack(callback);
+        callback(http->isReachable());
+    };
+    c.listMicrophones = listMicrophones;
+    // Connected once the Bluetooth central registers its source with MVMyUtils.
+    c.bluetoothConnected = [] { return MVMyUtils::getsTheConnectionModeOfTheCurrentDevice() >= 2; };
+    return c;
+}
+
+MVNewHomeViewController *HomeWiring::install(QWidget *window) {
+    auto *home = new MVNewHomeViewController(collaborators(), window);
+    home->viewDidLoad();
+    return home;
+}

@@ -1,0 +1,227 @@
+#include "HomeFixture.h"
+#include "app/XLTLocalizedString.h"
+
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <gtest/gtest.h>
+
+namespace {
+QString T(const char *text) {
+    return XLTLocalizedString::xltAppLocalizedString(QString::fromUtf8(text));
+}
+} // namespace
+
+TEST(DeviceManagerPage, BatteryImageByLevel) {
+    struct Case {
+        double percent;
+        int image;
+    };
+    const Case cases[] = {{100, 5}, {99, 5}, {80, 5}, {79, 4}, {40, 3},
+                          {20, 2},  {19, 1}, {0, 1},  {-3, 1}, {250, 5}};
+    HomeFixture f;
+    f.load();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.percent);
+        EXPECT_EQ(MVNewHomeViewController::powerImageNumber(c.percent), c.image);
+        f.prefs->mouseInfoItem()->setPower(c.percent);
+        f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
+        EXPECT_EQ(f.imageOf("powerImageView"), QStringLiteral("power%1").arg(c.image));
+    }
+}
+
+TEST(DeviceManagerPage, ConnectionModes) {
+    struct Case {
+        qint64 mode;
+        const char *bluetoothName;
+        const char *usbImage;
+        const char *usbLabel;
+        bool versionShown;
+        bool microphoneShown;
+    };
+    const Case cases[] = {
+        {0, "", "usb异常", "USB接收器", false, true},
+        {1, "", "usb正常", "USB接收器", true, true},
+        {2, "Tarvo Mouse", "蓝牙模式", "蓝牙", true, false},
+        {3, "Tarvo Mouse", "蓝牙模式", "蓝牙", true, false},
+        {2, "Kestro-01", "蓝牙模式", "蓝牙", false, false},
+    };
+    HomeFixture f;
+    f.load();
+    f.home->show();
+    f.home->selectMenuRow(2);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + c.bluetoothName);
+        f.bluetoothName = QString::fromUtf8(c.bluetoothName);
+        f.prefs->mouseInfoItem()->setDeviceConnectionMode(c.mode);
+        f.prefs->mouseInfoItem()->setSoftwareVersion(QStringLiteral("1.0.3"));
+        f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
+        EXPECT_EQ(f.imageOf("USBStatusView"), QString::fromUtf8(c.usbImage));
+        EXPECT_EQ(f.textOf("usbLb"), T(c.usbLabel));
+        EXPECT_EQ(f.find("softwareVersionLb")->isVisible(), c.versionShown);
+        EXPECT_EQ(f.find("microphoneStatusView")->isVisible(), c.microphoneShown);
+        EXPECT_EQ(f.find("checkLogViewUSB")->isVisible(), c.mode == 0);
+        if (c.mode >= 2) {
+            EXPECT_TRUE(f.textOf("softwareVersionLb").contains(QStringLiteral("v1.0.3")));
+        }
+    }
+}
+
+TEST(DeviceManagerPage, DpiKeyOnTheLastItemWrapsToTheFirst) {
+    HomeFixture f;
+    f.load();
+    f.prefs->mouseInfoItem()->setDeviceConnectionMode(1);
+    auto *dpi = f.find<QComboBox>("baseSetDPISetBtn");
+    ASSERT_GT(dpi->count(), 1);
+    f.choose("baseSetDPISetBtn", dpi->count() - 1);
+    f.receiverDpiWrites.clear();
+    f.bluetoothDpi.clear();
+    f.center.post(QStringLiteral("HadMKeyDpiChangeNotification"));
+    EXPECT_EQ(dpi->currentIndex(), 0);
+    const qint64 code = f.prefs->getDpiNumWithIndex(0);
+    EXPECT_EQ(f.receiverDpiWrites, QList<qint64>{code});
+    EXPECT_EQ(f.prefs->mouseInfoItem()->dpi() == code || code == 0, true);
+    EXPECT_EQ(f.bluetoothDpi, QList<qint64>{code});
+    EXPECT_EQ(f.toasts, QStringList{dpi->itemText(0)});
+}
+
+TEST(DeviceManagerPage, DpiWritesFollowTheLink) {
+    HomeFixture f;
+    f.load();
+    // A failed receiver write leaves the record and the Bluetooth link alone.
+    f.prefs->mouseInfoItem()->setDeviceConnectionMode(1);
+    f.receiverWriteSucceeds = false;
+    f.home->dpiSetByIndex(1);
+    EXPECT_EQ(f.receiverDpiWrites.size(), 1);
+    EXPECT_TRUE(f.bluetoothDpi.isEmpty());
+
+    // Bluetooth only: the frame goes straight to the mouse and the code is stored.
+    f.receiverDpiWrites.clear();
+    f.prefs->mouseInfoItem()->setDeviceConnectionMode(2);
+    f.bluetoothConnected = true;
+    f.home->dpiSetByIndex(2);
+    const qint64 code = f.prefs->getDpiNumWithIndex(2);
+    EXPECT_TRUE(f.receiverDpiWrites.isEmpty());
+    EXPECT_EQ(f.bluetoothDpi, QList<qint64>{code});
+    EXPECT_EQ(f.prefs->mouseInfoItem()->dpi(), code);
+}
+
+TEST(DeviceManagerPage, ConnectionAndMicrophoneChecks) {
+    HomeFixture f;
+    f.load();
+    f.home->show();
+    f.home->selectMenuRow(2);
+    f.prefs->mouseInfoItem()->setDeviceConnectionMode(1);
+    f.home->getMouseConnectStatus();
+    ASSERT_TRUE(f.usbCallback && f.networkCallback);
+    f.usbCallback(false);
+    EXPECT_EQ(f.imageOf("USBStatusView"), QStringLiteral("usb异常"));
+    EXPECT_EQ(f.imageOf("USBConnectStatusView"), QStringLiteral("通道异常"));
+    f.networkCallback(false);
+    EXPECT_EQ(f.imageOf("networkStatusView"), QStringLiteral("云异常"));
+    EXPECT_TRUE(f.find("checkLogViewNetwork")->isVisible());
+    f.networkCallback(true);
+    EXPECT_FALSE(f.find("checkLogViewNetwork")->isVisible());
+    f.scheduler.advance(1000);
+
+    struct Case {
+        QStringList inputs;
+        QString defaultInput;
+        QString text;
+        const char *image;
+    };
+    const QString colon = QStringLiteral("：");
+    const Case cases[] = {
+        {{}, QString(), T("默认麦克风") + colon + T("未接入麦克风"), "麦克风异常"},
+        {{QStringLiteral("Built-in Audio"), QStringLiteral("Kestropad Mono")},
+         QStringLiteral("Built-in Audio"),
+         T("默认麦克风") + colon + QStringLiteral("Built-in Audio ,") + T("有鼠标麦克风可选"),
+         "麦克风正常"},
+        {{QStringLiteral("Kestropad Mono")},
+         QStringLiteral("Kestropad Mono"),
+         T("默认麦克风") + colon + QStringLiteral("Kestropad Mono "),
+         "麦克风正常"},
+        {{QStringLiteral("USB Mic")},
+         QStringLiteral("USB Mic"),
+         T("默认麦克风") + colon + QStringLiteral("USB Mic "),
+         "麦克风正常"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.defaultInput.toStdString());
+        f.microphones = c.inputs;
+        f.defaultMicrophone = c.defaultInput;
+        f.events.clear();
+        // The receiver's answer runs the microphone check a second later.
+        f.usbCallback(true);
+        EXPECT_TRUE(f.events.isEmpty());
+        f.scheduler.advance(1000);
+        EXPECT_EQ(f.textOf("defaultMicphoneView"), c.text);
+        EXPECT_EQ(f.imageOf("microphoneImgView"), QString::fromUtf8(c.image));
+        const QColor color = f.find("microphoneStatusView")->palette().color(QPalette::WindowText);
+        EXPECT_EQ(color, c.defaultInput.isEmpty() ? QColor(Qt::red) : QColor(13, 155, 17));
+        ASSERT_EQ(f.events.size(), 1);
+        EXPECT_EQ(f.events[0].typeId, QStringLiteral("42"));
+    }
+}
+
+TEST(DeviceManagerPage, FirmwareUpdateButton) {
+    HomeFixture f;
+    QTemporaryFile firmware;
+    ASSERT_TRUE(firmware.open());
+    firmware.write("\x01\x02\x03");
+    firmware.flush();
+    f.firmwarePath = firmware.fileName();
+    f.load();
+    f.home->show();
+    f.home->selectMenuRow(2);
+    f.prefs->mouseInfoItem()->setDeviceConnectionMode(2);
+    f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
+    auto *button = f.find<QPushButton>("OTAButton");
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), T("更新"));
+    EXPECT_EQ(f.home->OTABinPath(), firmware.fileName());
+
+    // Without the Bluetooth link: error 202.
+    button->click();
+    EXPECT_EQ(button->text(), T("错误:%1").arg(202));
+    EXPECT_TRUE(button->isEnabled());
+
+    // An empty file: error 201.
+    f.bluetoothConnected = true;
+    ASSERT_TRUE(firmware.resize(0));
+    firmware.seek(0);
+    button->click();
+    EXPECT_EQ(button->text(), T("错误:%1").arg(201));
+
+    firmware.write("\x0a\x0b");
+    firmware.flush();
+    button->click();
+    EXPECT_EQ(f.firmwareStarted, QByteArray("\x0a\x0b"));
+    EXPECT_FALSE(button->isEnabled());
+    f.firmwareObserver.onOTAUpdateStart();
+    auto *progress = f.find<QProgressBar>("OTAProgressIndicator");
+    EXPECT_TRUE(progress->isVisible());
+    f.firmwareObserver.onOTAUpdateStatusDidChange(40);
+    EXPECT_EQ(progress->value(), 40);
+    f.firmwareObserver.onOTAUpdateStatusCompletion();
+    EXPECT_EQ(button->text(), T("升级完成"));
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(progress->isVisible());
+}
+
+TEST(DeviceManagerPage, ReceiverKindChoosesTheSection) {
+    HomeFixture f;
+    f.load();
+    f.home->show();
+    f.home->selectMenuRow(2);
+    f.prefs->mouseInfoItem()->setDevieType(2);
+    f.center.post(QStringLiteral("HadUSBVidInfoNotification"));
+    EXPECT_FALSE(f.find("mouseDeviceManagerView")->isVisible());
+    EXPECT_TRUE(f.find("laserPenManagerView")->isVisible());
+    EXPECT_TRUE(f.hasEvent(QStringLiteral("33")));
+    f.prefs->mouseInfoItem()->setDevieType(1);
+    f.center.post(QStringLiteral("HadUSBVidInfoNotification"));
+    EXPECT_TRUE(f.find("mouseDeviceManagerView")->isVisible());
+    EXPECT_FALSE(f.find("laserPenManagerView")->isVisible());
+}
