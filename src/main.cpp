@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "cloud/MVHttpRequestManager.h"
 #include "platform/Platform.h"
+#include "platform/bluetooth/BluetoothCentralFactory.h"
 #include "platform/hid/HidBusFactory.h"
 #include "platform/keys/KeystrokeInjectorFactory.h"
 #include "session/SessionWiring.h"
@@ -91,6 +92,7 @@ int main(int argc, char **argv) {
     // Only the running instance builds the platform, so a later launch never takes over the
     // virtual device socket.
     HidBusFactory::install(QCoreApplication::arguments(), &app);
+    BluetoothCentralFactory::install(&app);
     const std::unique_ptr<KeystrokeInjector> keystrokes = KeystrokeInjectorFactory::create();
     Platform::setKeystrokeInjector(keystrokes.get());
 
