@@ -207,7 +207,9 @@ void MVAudioMonitorServiceForBLE::handleResult(quint64 session, bool success, co
         break;
     case AsrSentenceComplete:
         call(m_c.spManager.confirm);
+        // Stable lines that scripts and the demo read.
         qCInfo(lcSession).noquote() << "recognised:" << spoken(m_lastInterimText);
+        qCInfo(lcSession).noquote() << "result window:" << spoken(recognisedText());
         break;
     case AsrRecognitionFinished:
         dealWithAsrResultWithasrResultType(resultType);
