@@ -183,9 +183,10 @@ void MVAudioMonitorServiceForBLE::endAsr() {
         return;
     }
     m_c.indicator.dismissWithFinishString(XLTLocalizedString::xltAppLocalizedString("处理中..."));
-    currentEngine()->endAsr();
+    // Before the engine hears of it: an engine may finish inside endAsr.
     m_hadStart = false;
     m_awaitingResult = true;
+    currentEngine()->endAsr();
     qCInfo(lcSession) << "Bluetooth session ended: event" << m_pressType;
 }
 

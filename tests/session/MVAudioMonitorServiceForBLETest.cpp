@@ -262,3 +262,25 @@ TEST_F(BleSessionTest, AFailureHidesTheWindowAndDeliversNothing) {
     finish();
     EXPECT_TRUE(events.isEmpty());
 }
+
+TEST_F(BleSessionTest, AnEngineThatFinishesWhileEndingStillDelivers) {
+    // Reports its final result from inside endAsr, as an engine with nothing left to wait for may.
+    class FinishingEngine final : public AsrEngine {
+    public:
+        void beginAsrWithRecognitionLanguage(const QString &, AsrResultCallback callback) override {
+            m_callback = std::move(callback);
+        }
+        void endAsr() override {
+            m_callback(true, QStringLiteral("hello"), false, AsrInterimText);
+            m_callback(true, QString(), true, AsrRecognitionFinished);
+        }
+
+    private:
+        AsrResultCallback m_callback;
+    } engine;
+    engines.setEngine(3, &engine);
+    scheduler.advance(1500);
+    event(21);
+    event(22);
+    EXPECT_EQ(events, QStringList{"paste(ble) hello"});
+}
