@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bluetooth/BLETool.h"
 #include "engines/AsrEngine.h"
 #include "platform/time/Scheduler.h"
 #include "session/MVAudioMonitorService.h"

@@ -2,18 +2,15 @@
 // devices, the virtual mouse attaches as a Bluetooth mouse, holds the typing key (21) while
 // real speech streams in as notifications of SBC frames and lets go (22). The text must reach
 // the pasteboard of a real X display and the mouse must be told to paste it.
-#include "SpeechThroughTheMouse.h"
-#include "Wait.h"
+#include "EndToEnd.h"
 
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
 // Runs the demo over Bluetooth with the engine and checks that the mouse typed `expected`.
-void runDemo(const char *engine, const QString &expected) {
-    QProcess demo;
+void expectTypedThroughTheMouse(const char *engine, const QString &expected) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TARVO_DEMO_LINK"), QStringLiteral("ble"));
     environment.insert(QStringLiteral("TARVO_DEMO_ENGINE"), QString::fromLatin1(engine));
@@ -21,17 +18,10 @@ void runDemo(const char *engine, const QString &expected) {
     // A private X display, so that the pasteboard is a real one the demo can read back.
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
-    demo.setProcessEnvironment(environment);
-    demo.setProcessChannelMode(QProcess::MergedChannels);
-    demo.start(QStringLiteral("bash"),
-               {QStringLiteral(TARVO_SOURCE_DIR "/scripts/demo.sh"), QStringLiteral(TARVO_BUILD_DIR)});
-    ASSERT_TRUE(demo.waitForStarted());
-    const bool done = waitUntil([&] { return demo.state() == QProcess::NotRunning; }, 100000);
-    const QString output = QString::fromUtf8(demo.readAll());
-    if (!done)
-        demo.kill();
-    ASSERT_TRUE(done) << output.toStdString();
-    EXPECT_EQ(demo.exitCode(), 0) << output.toStdString();
+    const EndToEnd::DemoRun demo = EndToEnd::runDemo(environment);
+    const QString &output = demo.output;
+    ASSERT_TRUE(demo.finished) << output.toStdString();
+    EXPECT_EQ(demo.exitCode, 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("pasteboard:        ") + expected)) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("write: paste Control+V [0f 05 a1 01 19 01]")))
         << output.toStdString();
@@ -40,15 +30,14 @@ void runDemo(const char *engine, const QString &expected) {
 
 } // namespace
 
+// What the offline recogniser hears through the mouse is checked by the receiver's end-to-end
+// test; here the demo's own expectation keeps the run within its time.
 TEST(BluetoothSessionEndToEnd, OfflineRecognition) {
-    QFile file(SpeechThroughTheMouse::kSpeech);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "pocketsphinx-testdata is missing";
-    const QString expected = SpeechThroughTheMouse::recognised(file.readAll());
-    ASSERT_FALSE(expected.isEmpty());
-    runDemo("offline", expected);
+    ASSERT_TRUE(QFile::exists(EndToEnd::kSpeech)) << "pocketsphinx-testdata is missing";
+    expectTypedThroughTheMouse("offline", QStringLiteral("go forward ten meters"));
 }
 
 // The AIUI stand-in answers every utterance with the expected text.
 TEST(BluetoothSessionEndToEnd, CloudRecognition) {
-    runDemo("aiui", QStringLiteral("go forward ten meters"));
+    expectTypedThroughTheMouse("aiui", QStringLiteral("go forward ten meters"));
 }

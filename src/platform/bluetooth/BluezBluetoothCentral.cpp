@@ -362,13 +362,18 @@ QString BluezBluetoothCentral::characteristicPath(const QString &devicePath, con
 
 QList<BluetoothCentral::Characteristic>
 BluezBluetoothCentral::characteristicsOf(const QString &devicePath) const {
-    QList<Characteristic> characteristics;
+    // In the mouse's own order: BlueZ names the objects by their GATT handles.
+    QStringList paths;
     for (auto it = m_objects.constBegin(); it != m_objects.constEnd(); ++it) {
-        const auto characteristic = it->constFind(Iface::kCharacteristic);
-        if (characteristic == it->constEnd() || !isUnder(it.key(), devicePath))
-            continue;
-        characteristics.append({BluetoothUuid::normalized(characteristic->value(Prop::kUuid).toString()),
-                                characteristic->value(Prop::kFlags).toStringList()});
+        if (it->contains(Iface::kCharacteristic) && isUnder(it.key(), devicePath))
+            paths.append(it.key());
+    }
+    paths.sort();
+    QList<Characteristic> characteristics;
+    for (const QString &path : std::as_const(paths)) {
+        const QVariantMap characteristic = m_objects.value(path).value(Iface::kCharacteristic);
+        characteristics.append({BluetoothUuid::normalized(characteristic.value(Prop::kUuid).toString()),
+                                characteristic.value(Prop::kFlags).toStringList()});
     }
     return characteristics;
 }

@@ -5,15 +5,17 @@
 #include "engines/MVSystemAsrService.h"
 #include "receiver/SBCUtil.h"
 
+#include <QProcess>
 #include <QString>
 
-namespace SpeechThroughTheMouse {
+// What the end-to-end tests share: the test speech and the demo script as a child process.
+namespace EndToEnd {
 
 inline const QString kSpeech = QStringLiteral("/usr/share/pocketsphinx/test/data/goforward.raw");
 
 // What the offline recogniser makes of the speech once it went through the mouse's SBC
 // encoding and the application's decoder, fed in receiver-sized packets.
-inline QString recognised(const QByteArray &speech) {
+inline QString recognisedThroughTheMouse(const QByteArray &speech) {
     const QByteArray sbc = SbcFrames::encode(speech);
     SBCUtil decoder;
     PcmCallBack receiverPcm;
@@ -42,4 +44,28 @@ inline QString recognised(const QByteArray &speech) {
     return finalText;
 }
 
-} // namespace SpeechThroughTheMouse
+struct DemoRun {
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+};
+
+// Runs scripts/demo.sh on this build with the given environment, for at most 100 s.
+inline DemoRun runDemo(const QProcessEnvironment &environment) {
+    QProcess demo;
+    demo.setProcessEnvironment(environment);
+    demo.setProcessChannelMode(QProcess::MergedChannels);
+    demo.start(QStringLiteral("bash"),
+               {QStringLiteral(TARVO_SOURCE_DIR "/scripts/demo.sh"), QStringLiteral(TARVO_BUILD_DIR)});
+    DemoRun run;
+    if (!demo.waitForStarted())
+        return run;
+    run.finished = waitUntil([&] { return demo.state() == QProcess::NotRunning; }, 100000);
+    run.output = QString::fromUtf8(demo.readAll());
+    if (!run.finished)
+        demo.kill();
+    run.exitCode = demo.exitCode();
+    return run;
+}
+
+} // namespace EndToEnd
