@@ -72,7 +72,8 @@ void BLEModel::radioStateChanged(BluetoothCentral::RadioState state) {
 }
 
 void BLEModel::waitingForConnectMouse() {
-    if (isSearching())
+    // Connected, there is nothing to look for (the radio may come back on while connected).
+    if (isSearching() || m_connected)
         return;
     schedule(m_waitForConnectTimer, kSearchIntervalMs, [this] { searchTick(); });
 }
