@@ -45,7 +45,11 @@ TEST_F(BLEToolFixture, ClassifiesEveryKindOfNotification) {
         SCOPED_TRACE(c.name);
         events.clear();
         EXPECT_EQ(tool.eventTypeConvertDataToHexStr(c.value), c.code);
-        EXPECT_EQ(events, c.code ? QList<qint32>{c.code} : QList<qint32>{});
+        // Empty lists are not compared: Qt 6.4's comparison hands memcmp a null pointer then.
+        if (c.code)
+            EXPECT_EQ(events, QList<qint32>{c.code});
+        else
+            EXPECT_TRUE(events.isEmpty());
     }
 }
 
