@@ -264,9 +264,7 @@ void MVAudioMonitorServiceForBLE::dealWithAsrResultWithasrResultType(qint64) {
 
 void MVAudioMonitorServiceForBLE::systemAsrIdentification() {
     if (engineTypeNow() != 0) {
-        const QString translation = m_c.spManager.getReResultStr ? m_c.spManager.getReResultStr() : QString();
-        qCInfo(lcSession).noquote() << "delivering translation over Bluetooth:" << spoken(translation);
-        call(m_c.actions.copyAndPasteResult, translation, true);
+        typeTranslation(translationText());
         return;
     }
     initTimer();
@@ -281,11 +279,9 @@ void MVAudioMonitorServiceForBLE::initTimer() {
 
 void MVAudioMonitorServiceForBLE::changeLabelText() {
     m_gcdTimer = 0;
-    const QString translation = m_c.spManager.getReResultStr ? m_c.spManager.getReResultStr() : QString();
-    if (!translation.isEmpty()) {
+    if (const QString translation = translationText(); !translation.isEmpty()) {
         call(m_c.spManager.hiden);
-        qCInfo(lcSession).noquote() << "delivering translation over Bluetooth:" << spoken(translation);
-        call(m_c.actions.copyAndPasteResult, translation, true);
+        typeTranslation(translation);
         return;
     }
     if (m_c.clock.nowMs() >= m_translationDeadlineMs) {
@@ -344,4 +340,13 @@ AsrEngine *MVAudioMonitorServiceForBLE::currentEngine() const {
 
 QString MVAudioMonitorServiceForBLE::recognisedText() const {
     return m_c.spManager.getOrResultStr ? m_c.spManager.getOrResultStr() : QString();
+}
+
+QString MVAudioMonitorServiceForBLE::translationText() const {
+    return m_c.spManager.getReResultStr ? m_c.spManager.getReResultStr() : QString();
+}
+
+void MVAudioMonitorServiceForBLE::typeTranslation(const QString &translation) {
+    qCInfo(lcSession).noquote() << "delivering translation over Bluetooth:" << spoken(translation);
+    call(m_c.actions.copyAndPasteResult, translation, true);
 }

@@ -79,6 +79,8 @@ private:
     qint64 engineTypeNow() const;
     AsrEngine *currentEngine() const;
     QString recognisedText() const;
+    QString translationText() const;
+    void typeTranslation(const QString &translation);
 
     Collaborators m_c;
     bool m_hadStart = false;
