@@ -6,6 +6,10 @@
 # Exit 0 only when the application recognised "go forward ten meters".
 # Usage: scripts/demo.sh [build-dir]   (default build/default)
 # TARVO_DEMO_SPEECH and TARVO_DEMO_EXPECTED replace the audio and the text it must give.
+# TARVO_DEMO_LINK=ble uses a Bluetooth mouse instead (keys 21/22); its text is typed through
+# the mouse, so the demo also waits for the mouse's paste frame and shows the pasteboard.
+# TARVO_DEMO_ENGINE=aiui recognises with the AIUI engine against its local stand-in, which
+# answers with the expected text.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,6 +19,9 @@ sim="$build/tools/mouse-sim/tarvo-mouse-sim"
 speech="${TARVO_DEMO_SPEECH:-/usr/share/pocketsphinx/test/data/goforward.raw}"
 expected="${TARVO_DEMO_EXPECTED:-go forward ten meters}"
 timeout_s="${TARVO_DEMO_TIMEOUT:-60}"
+link="${TARVO_DEMO_LINK:-usb}"
+engine="${TARVO_DEMO_ENGINE:-offline}"
+peer="$build/tests/peers/tarvo-asr-peer"
 
 for program in "$tarvo" "$sim"; do
   [ -x "$program" ] || { echo "demo: $program is missing; run make build first" >&2; exit 1; }
@@ -87,8 +94,21 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   echo "demo: started a private session bus"
 fi
 
+if [ "$engine" = aiui ]; then
+  [ -x "$peer" ] || { echo "demo: $peer is missing; build tarvo-asr-peer first" >&2; exit 1; }
+  export TARVO_AIUI_APPID=demo TARVO_AIUI_APIKEY=demo-key
+  "$peer" aiui --text "$expected" >"$work/peer.out" 2>&1 &
+  pids+=($!)
+  wait_for 'grep -q "TARVO_AIUI_URL=" "$work/peer.out"' 10 || { echo "demo: the AIUI stand-in did not start" >&2; exit 1; }
+  TARVO_AIUI_URL="$(sed -n 's/.*TARVO_AIUI_URL=//p' "$work/peer.out" | head -n 1)"
+  export TARVO_AIUI_URL
+  echo "demo: AIUI stand-in on $TARVO_AIUI_URL"
+else
+  export TARVO_OFFLINE_RECOGNITION=1
+fi
+
 socket="$work/devices.sock"
-TARVO_OFFLINE_RECOGNITION=1 TARVO_KEYSTROKES=dry "$tarvo" --virtual-devices="$socket" \
+TARVO_LOG_TEXT=1 TARVO_KEYSTROKES=dry "$tarvo" --virtual-devices="$socket" \
   >"$work/tarvo.out" 2>&1 &
 pids+=($!)
 tarvo_pid=$!
@@ -97,7 +117,21 @@ wait_for '[ -S "$socket" ]' 20 || { echo "demo: tarvo did not open $socket" >&2;
 # Everything tarvo says goes to its log file once it has started.
 log() { cat "$work/tarvo.out" "$XDG_DATA_HOME"/Tarvo/Documents/Log/*.log 2>/dev/null || true; }
 
-cat >"$work/mouse.txt" <<EOF
+if [ "$link" = ble ]; then
+  # Attaching ends once tarvo subscribed; the second information request comes with the start
+  # of its event monitoring, a second after the connection.
+  cat >"$work/mouse.txt" <<EOF
+attach ble
+device battery=80 dpi=2 led=1 type=2 devnum=16 sn=123456789abc version=7
+wait-output "request device info" 5000
+wait-output "set URL state 1" 5000
+wait-output "request device info" 5000
+press 21
+stream $speech
+release 22
+EOF
+else
+  cat >"$work/mouse.txt" <<EOF
 attach kind=6
 device battery=80 dpi=2 led=1 type=2 devnum=16 sn=123456789abc state=1
 wait-output "request device info" 5000
@@ -106,6 +140,7 @@ press 33
 stream $speech
 release 34
 EOF
+fi
 # The script ends once the release has gone out; the mouse stays attached until the result is in.
 { cat "$work/mouse.txt"; while [ ! -e "$work/done" ]; do sleep 0.2; done; echo quit; } |
   "$sim" --socket "$socket" >"$work/mouse.out" 2>&1 &
@@ -115,6 +150,14 @@ sim_pid=$!
 if ! wait_for 'log | grep -q "result window:"' "$timeout_s"; then
   echo "demo: no result within ${timeout_s} s" >&2
 fi
+pasteboard=""
+if [ "$link" = ble ]; then
+  # Over Bluetooth the text is typed once recognition has finished.
+  wait_for 'grep -q "^write: paste" "$work/mouse.out"' 20 || echo "demo: the mouse got no paste frame" >&2
+  if [ -n "${DISPLAY:-}" ] && command -v xclip >/dev/null; then
+    pasteboard="$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)"
+  fi
+fi
 touch "$work/done"
 wait "$sim_pid" 2>/dev/null || true
 kill "$tarvo_pid" 2>/dev/null || true
@@ -123,10 +166,15 @@ recognised="$(log | sed -n 's/.*recognised: //p' | tail -n 1)"
 window="$(log | sed -n 's/.*result window: //p' | tail -n 1)"
 echo "recognised:        ${recognised:-(nothing)}"
 echo "result window:     ${window:-(nothing)}"
+[ "$link" = ble ] && echo "pasteboard:        ${pasteboard:-(nothing)}"
 echo "frames the mouse received:"
-grep '^output:' "$work/mouse.out" | sed 's/^/  /' || echo "  (none)"
+grep -E '^(output|write):' "$work/mouse.out" | sed 's/^/  /' || echo "  (none)"
 
-if [ "$recognised" = "$expected" ] && [ "$window" = "$expected" ]; then
+delivered=yes
+if [ "$link" = ble ] && ! grep -q '^write: paste Control+V' "$work/mouse.out"; then
+  delivered=no
+fi
+if [ "$recognised" = "$expected" ] && [ "$window" = "$expected" ] && [ "$delivered" = yes ]; then
   echo "demo: ok"
   exit 0
 fi

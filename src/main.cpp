@@ -6,6 +6,7 @@
 #include "cloud/MVHttpRequestManager.h"
 #include "home/HomeWiring.h"
 #include "platform/Platform.h"
+#include "platform/bluetooth/BluetoothCentralFactory.h"
 #include "platform/hid/HidBusFactory.h"
 #include "platform/keys/KeystrokeInjectorFactory.h"
 #include "session/SessionWiring.h"
@@ -96,6 +97,7 @@ int main(int argc, char **argv) {
     // Only the running instance builds the platform, so a later launch never takes over the
     // virtual device socket.
     HidBusFactory::install(QCoreApplication::arguments(), &app);
+    BluetoothCentralFactory::install(&app);
     const std::unique_ptr<KeystrokeInjector> keystrokes = KeystrokeInjectorFactory::create();
     Platform::setKeystrokeInjector(keystrokes.get());
 

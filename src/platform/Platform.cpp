@@ -9,6 +9,7 @@ Scheduler *g_scheduler = nullptr;
 HidBus *g_hidBus = nullptr;
 VirtualDeviceServer *g_virtualDevices = nullptr;
 KeystrokeInjector *g_keystrokeInjector = nullptr;
+BluetoothCentral *g_bluetoothCentral = nullptr;
 } // namespace
 
 namespace Platform {
@@ -27,6 +28,9 @@ VirtualDeviceServer *virtualDevices() {
 KeystrokeInjector *keystrokeInjector() {
     return g_keystrokeInjector;
 }
+BluetoothCentral *bluetoothCentral() {
+    return g_bluetoothCentral;
+}
 
 void setClock(Clock *clock) {
     g_clock = clock;
@@ -42,5 +46,8 @@ void setVirtualDevices(VirtualDeviceServer *server) {
 }
 void setKeystrokeInjector(KeystrokeInjector *injector) {
     g_keystrokeInjector = injector;
+}
+void setBluetoothCentral(BluetoothCentral *central) {
+    g_bluetoothCentral = central;
 }
 } // namespace Platform

@@ -5,6 +5,7 @@ class Scheduler;
 class HidBus;
 class VirtualDeviceServer;
 class KeystrokeInjector;
+class BluetoothCentral;
 
 // The ports main.cpp chose for this run. Shared instances take their collaborators from here;
 // classes themselves take them in their constructors, so tests pass fakes directly.
@@ -17,10 +18,13 @@ HidBus *hidBus();
 VirtualDeviceServer *virtualDevices();
 // Posts synthetic keystrokes; null until main.cpp installs one (KeystrokeInjectorFactory).
 KeystrokeInjector *keystrokeInjector();
+// The Bluetooth central; null until main.cpp installs one (BluetoothCentralFactory).
+BluetoothCentral *bluetoothCentral();
 
 void setClock(Clock *clock);
 void setScheduler(Scheduler *scheduler);
 void setHidBus(HidBus *bus);
 void setVirtualDevices(VirtualDeviceServer *server);
 void setKeystrokeInjector(KeystrokeInjector *injector);
+void setBluetoothCentral(BluetoothCentral *central);
 } // namespace Platform

@@ -6,10 +6,13 @@
 #include "actions/SpokenText.h"
 #include "app/MVLanguageManager.h"
 #include "app/MVMouseInfoItem.h"
+#include "app/MVMyUtils.h"
 #include "app/MVUserInfoData.h"
 #include "app/NotificationCenter.h"
 #include "app/ServiceConfig.h"
 #include "assistant/MVWebViewWindowController.h"
+#include "bluetooth/BLEModel.h"
+#include "bluetooth/BLETool.h"
 #include "engines/MVAIUIWebApiAsrService.h"
 #include "engines/MVASRTransferWebApiService.h"
 #include "engines/MVActionService.h"
@@ -54,7 +57,8 @@ MVAudioMonitorService::Actions SessionWiring::actions() {
     return wired;
 }
 
-MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() {
+namespace {
+MVAudioMonitorService::Tools assistantTools() {
     MVAudioMonitorService::Tools tools;
     tools.isGPTModelDevice = [] {
         return MVWebViewWindowController::sharedMVWebViewWindowController()->isGPTModelDevice();
@@ -63,14 +67,13 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
         MVWebViewWindowController::sharedMVWebViewWindowController()->setIsAiPress(isAiPress);
     };
     tools.showWebView = [] { MVWebViewWindowController::sharedMVWebViewWindowController()->showWebView(); };
-    tools.showRedDot = [] { MVRedDotViewShow::sharedMVRedDotViewShow()->showView(); };
-    tools.dismissRedDot = [] { MVRedDotViewShow::sharedMVRedDotViewShow()->dismissView(); };
-    tools.showPartialZoom = [] { MVPartialZoomViewShow::sharedMVPartialZoomViewShow()->showView(); };
-    tools.dismissPartialZoom = [] { MVPartialZoomViewShow::sharedMVPartialZoomViewShow()->dismissView(); };
+    return tools;
+}
 
-    // Created with the controller, so that the first session finds it ready.
+// Created with the controllers, so that the first session finds it ready.
+MVAudioMonitorService::ResultWindow resultWindow() {
     SpeechParsingManager *spManager = SpeechParsingManager::sharedSpeechParsingManager();
-    MVAudioMonitorService::ResultWindow window{
+    return MVAudioMonitorService::ResultWindow{
         .showWithType = [spManager](bool translate) { spManager->showWithType(translate); },
         .setContinueStr = [spManager](const QString &text) { spManager->setContinueStr(text); },
         .confirm = [spManager] { spManager->confirm(); },
@@ -78,6 +81,15 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
         .getOrResultStr = [spManager] { return spManager->getOrResultStr(); },
         .getReResultStr = [spManager] { return spManager->getReResultStr(); },
     };
+}
+} // namespace
+
+MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() {
+    MVAudioMonitorService::Tools tools = assistantTools();
+    tools.showRedDot = [] { MVRedDotViewShow::sharedMVRedDotViewShow()->showView(); };
+    tools.dismissRedDot = [] { MVRedDotViewShow::sharedMVRedDotViewShow()->dismissView(); };
+    tools.showPartialZoom = [] { MVPartialZoomViewShow::sharedMVPartialZoomViewShow()->showView(); };
+    tools.dismissPartialZoom = [] { MVPartialZoomViewShow::sharedMVPartialZoomViewShow()->dismissView(); };
 
     return MVAudioMonitorService::Collaborators{
         .receiver = *MVHidapiManager::sharedMVHidapiManager(),
@@ -91,19 +103,66 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
         .getASRLanguageType = [] { return MVActionService::getASRLanguageType(); },
         .receiverKind = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->devieType(); },
         .makeLevelCapture = [] { return std::make_unique<MVAudioQueueCapture>(); },
-        .spManager = std::move(window),
+        .spManager = resultWindow(),
         .actions = actions(),
         .tools = std::move(tools),
         .productSite = ServiceConfig::shared().value(QStringLiteral("product_site")),
     };
 }
 
+MVAudioMonitorServiceForBLE::Collaborators SessionWiring::bleMonitorCollaborators() {
+    return MVAudioMonitorServiceForBLE::Collaborators{
+        .indicator = *MVSpeechViewShow::sharedMVSpeechViewShow(),
+        .languages = MVLanguageManager::sharedMVLanguageManager(),
+        .engines = engines(),
+        .clock = Platform::clock(),
+        .scheduler = Platform::scheduler(),
+        .getASRLanguageType = [] { return MVActionService::getASRLanguageType(); },
+        .deviceType = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->type(); },
+        .installEventCallBack =
+            [](MVAudioMonitorServiceForBLE::EventCallBack callback) {
+                BLETool::sharedBLETool().bleEventCallBack(std::move(callback));
+            },
+        .changeDpi = &MVActionManager::changeDpi,
+        .spManager = resultWindow(),
+        .actions = actions(),
+        .tools = assistantTools(),
+    };
+}
+
+namespace {
+// The Bluetooth link, created at start-up so that a paired mouse works without opening a window.
+void installBluetooth() {
+    BluetoothCentral *central = Platform::bluetoothCentral();
+    auto *model = new BLEModel(BLEModel::Collaborators{
+        central,
+        Platform::scheduler(),
+        NotificationCenter::defaultCenter(),
+        [](const QByteArray &value) { BLETool::sharedBLETool().eventTypeConvertDataToHexStr(value); },
+        [] { MVMyUtils::getsTheConnectionModeOfTheCurrentDevice(); },
+        [] { MVAudioMonitorServiceForBLE::sharedMVAudioMonitorServiceForBLE()->beginIMouseMonitorVid(0, 0); },
+    });
+    BLEModel::install(model);
+    MVMyUtils::setBluetoothConnectedSource([model] { return model->connected(); });
+    MVAudioMonitorServiceForBLE *controller =
+        MVAudioMonitorServiceForBLE::sharedMVAudioMonitorServiceForBLE();
+    QObject::connect(model, &BLEModel::disconnected, controller, &MVAudioMonitorServiceForBLE::linkLost);
+    model->start();
+}
+} // namespace
+
 void SessionWiring::install() {
     MVHidapiManager *receiver = MVHidapiManager::sharedMVHidapiManager();
+    const PcmCallBackInstaller bluetoothPcm = [](PcmCallBack callback) {
+        BLETool::sharedBLETool().blePcmAudioCallBack(std::move(callback));
+    };
+    const auto bluetoothName = [] { return BLEModel::sharedManager()->BLEName(); };
     MVSystemAsrService::Collaborators engine = MVSystemAsrService::defaultCollaborators();
     engine.installReceiverPcm = [receiver](PcmCallBack callback) {
         receiver->setPcmCallBack(std::move(callback));
     };
+    engine.installBluetoothPcm = bluetoothPcm;
+    engine.bluetoothName = bluetoothName;
     engine.receiverLevel = [](const QByteArray &pcm) { MVAudioObjectManager::sharedManager().isQuite(pcm); };
     MVSystemAsrService::setSharedCollaborators(std::move(engine));
 
@@ -112,6 +171,8 @@ void SessionWiring::install() {
     cloud.installReceiverPcm = [receiver](PcmCallBack callback) {
         receiver->setPcmCallBack(std::move(callback));
     };
+    cloud.installBluetoothPcm = bluetoothPcm;
+    cloud.bluetoothName = bluetoothName;
     cloud.receiverLevel = [](const QByteArray &pcm) { MVAudioObjectManager::sharedManager().isQuite(pcm); };
     cloud.captureLevel = [indicator](qint32 level) { indicator->changeVolumeLevel(level); };
     cloud.puncMapByPuncStr = [](const QString &text) { return SpokenText::puncMapByPuncStr(text); };
@@ -121,6 +182,7 @@ void SessionWiring::install() {
         [indicator](qint64 level) { indicator->changeVolumeLevel(level); });
 
     MVAudioMonitorService::sharedMVAudioMonitorService();
+    installBluetooth();
 
     // The model loads now, so that the first session does not wait for it.
     if (MVActionService::getASRLanguageType() == MVActionService::kSystemEngine)

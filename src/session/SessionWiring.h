@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/MVAudioMonitorService.h"
+#include "session/MVAudioMonitorServiceForBLE.h"
 
 class AsrEngineLookup;
 
@@ -11,7 +12,9 @@ AsrEngineLookup &engines();
 // Delivery, commands and search by the shared action manager and command service.
 MVAudioMonitorService::Actions actions();
 MVAudioMonitorService::Collaborators audioMonitorCollaborators();
-// Connects the receiver's audio and the level measurements to the engines and the indicator, creates the USB
-// session controller and warms the offline recogniser. Main thread, after the HID bus is installed.
+MVAudioMonitorServiceForBLE::Collaborators bleMonitorCollaborators();
+// Connects both links' audio and the level measurements to the engines and the indicator, creates the USB
+// session controller and the Bluetooth link with its controller, and warms the offline recogniser. Main
+// thread, after the HID bus and the Bluetooth central are installed.
 void install();
 } // namespace SessionWiring

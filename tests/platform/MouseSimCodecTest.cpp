@@ -1,3 +1,4 @@
+#include "BleProfile.h"
 #include "OutputReportNames.h"
 #include "PcmFile.h"
 #include "SbcFrameEncoder.h"
@@ -105,7 +106,8 @@ TEST(MouseSim, BadCommandsAreRefusedWithAReason) {
         "press 256",
         "release x",
         "stream",
-        "stream a.raw frames=3",
+        "stream a.raw frames=17",
+        "attach ble colour=red",
         "wait-output",
         "sleep-ms",
         "detach now",
@@ -213,3 +215,38 @@ TEST(MouseSim, PcmFilesAreRawOrSixteenKilohertzMonoWav) {
 }
 
 } // namespace
+
+TEST(MouseSim, BluetoothPacketsAndFrameNames) {
+    const SimCommand attach = parsed(QStringLiteral("attach ble name=Mouse-02"));
+    EXPECT_TRUE(attach.ble);
+    EXPECT_EQ(attach.bleName, QStringLiteral("Mouse-02"));
+    EXPECT_EQ(parsed(QStringLiteral("attach ble")).bleName, QStringLiteral("Voice Mouse"));
+    EXPECT_EQ(parsed(QStringLiteral("stream a.raw frames=16")).framesPerReport, 16);
+    EXPECT_EQ(parsed(QStringLiteral("device version=7")).report.toBytes()[8], char(7));
+
+    // The event code's digits are byte 5 read as hex.
+    EXPECT_EQ(BleProfile::eventPacket(21)[5], char(0x21));
+    EXPECT_EQ(BleProfile::eventPacket(41)[5], char(0x41));
+    EXPECT_TRUE(BleProfile::eventPacket(100).isEmpty());
+    EXPECT_TRUE(BleProfile::isRelease(22));
+    EXPECT_FALSE(BleProfile::isRelease(21));
+
+    struct Case {
+        const char *hex;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"0f04a00000", "request device info"},
+        {"0f032301", "set URL state 1"},
+        {"0f05a1011901", "paste Control+V"},
+        {"0f05a1081901", "paste Command+V"},
+        {"0a05a1002803", "Return"},
+        {"0a03222e", "set DPI 46"},
+        {"0f04a000", "unknown"},
+        {"", "unknown"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hex);
+        EXPECT_EQ(BleProfile::frameName(QByteArray::fromHex(c.hex)), QString::fromLatin1(c.name));
+    }
+}

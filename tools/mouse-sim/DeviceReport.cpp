@@ -18,6 +18,7 @@ QByteArray DeviceReport::toBytes() const {
     put(Key, key);
     put(Led, led);
     put(TypeAndLow, static_cast<quint8>((type & 0x0F) | (deviceNumber & 0x0F) << 4));
+    put(Version, version);
     put(DeviceHigh, static_cast<quint8>(deviceNumber & 0xF0));
     for (size_t i = 0; i < serial.size(); ++i)
         put(Serial + static_cast<int>(i), serial[i]);

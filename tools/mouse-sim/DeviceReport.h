@@ -15,6 +15,7 @@ struct DeviceReport {
         Key = 5,        // key code, 0 = none
         Led = 6,        // light effect, 0 off, 1 on
         TypeAndLow = 7, // bits 0-3 mouse type, bits 4-7 low nibble of the device number
+        Version = 8,    // firmware version (read over Bluetooth only)
         DeviceHigh = 9, // bits 4-7 high nibble of the device number
         Serial = 10,    // six serial number bytes, up to the end
         Size = 16,
@@ -30,6 +31,7 @@ struct DeviceReport {
     quint8 led = 0;
     quint8 type = 0; // 0 to 15
     quint8 deviceNumber = 0;
+    quint8 version = 0;
     std::array<quint8, 6> serial{};
 
     // A report that carries only a key code, as the mouse sends for a key press or release.

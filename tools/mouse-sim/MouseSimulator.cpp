@@ -1,9 +1,11 @@
 #include "MouseSimulator.h"
 
+#include "BleProfile.h"
 #include "OutputReportNames.h"
 #include "PcmFile.h"
 #include "SbcFrameEncoder.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
@@ -26,6 +28,11 @@ MouseSimulator::MouseSimulator(QObject *parent) : QObject(parent) {
     m_streamTimer.setSingleShot(true);
     m_streamTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_streamTimer, &QTimer::timeout, this, &MouseSimulator::streamNext);
+    m_writeHandlers.insert(BleProfile::kData, [this](const QByteArray &value, bool) {
+        const QString name = BleProfile::frameName(value);
+        receivedFrame(name,
+                      QStringLiteral("write: %1 [%2]").arg(name, QString::fromLatin1(value.toHex(' '))));
+    });
 }
 
 bool MouseSimulator::connectTo(const QString &socketPath, QString *error) {
@@ -60,11 +67,20 @@ void MouseSimulator::runNext() {
         return commandDone();
     case Type::Attach:
         attach(command);
+        if (command.ble) {
+            SimCommand subscribed;
+            subscribed.name = QStringLiteral("subscribed");
+            subscribed.milliseconds = kBleSubscribeWaitMs;
+            return startWait(subscribed);
+        }
         return commandDone();
     case Type::Device:
+        if (requireAttached())
+            sendPacket(command.report.toBytes());
+        return commandDone();
     case Type::Key:
         if (requireAttached())
-            sendReport(command.report.toBytes());
+            sendKey(command);
         return commandDone();
     case Type::Stream:
         if (requireAttached())
@@ -141,6 +157,19 @@ bool MouseSimulator::requireAttached() {
 void MouseSimulator::attach(const SimCommand &command) {
     if (m_attached)
         detach(); // the application takes one attach per connection at a time
+    m_outputs.clear();
+    m_ble = command.ble;
+    if (m_ble) {
+        send({{"op", "attach"},
+              {"link", "ble"},
+              {"name", command.bleName},
+              {"services", QJsonArray{QString(BleProfile::kService)}},
+              {"characteristics", BleProfile::characteristicsJson()}});
+        m_attached = true;
+        m_kind = 0;
+        m_print(QStringLiteral("attached Bluetooth mouse \"%1\"").arg(command.bleName));
+        return;
+    }
     send({{"op", "attach"},
           {"link", "usb"},
           {"vendorId", command.vendorId},
@@ -149,7 +178,6 @@ void MouseSimulator::attach(const SimCommand &command) {
           {"usagePage", command.usagePage}});
     m_attached = true;
     m_kind = command.kind;
-    m_outputs.clear();
     m_print(QStringLiteral("attached receiver %1:%2 (kind %3)")
                 .arg(command.vendorId, 4, 16, QLatin1Char('0'))
                 .arg(command.productId, 4, 16, QLatin1Char('0'))
@@ -166,6 +194,31 @@ void MouseSimulator::sendReport(const QByteArray &report) {
     send({{"op", "input"}, {"data", QString::fromLatin1(report.toHex())}});
 }
 
+void MouseSimulator::sendPacket(const QByteArray &packet) {
+    if (!m_ble)
+        return sendReport(packet);
+    send({{"op", "notify"},
+          {"uuid", QString(BleProfile::kData)},
+          {"data", QString::fromLatin1(packet.toHex())}});
+}
+
+void MouseSimulator::sendKey(const SimCommand &command) {
+    if (!m_ble)
+        return sendReport(command.report.toBytes());
+    const QByteArray packet = BleProfile::eventPacket(command.code);
+    if (packet.isEmpty())
+        return reportError(UsageError, QStringLiteral("%1 is no Bluetooth event code").arg(command.code));
+    sendPacket(packet);
+    // The mouse sends what its microphone still held after a release; that packet ends the
+    // application's utterance.
+    if (BleProfile::isRelease(command.code)) {
+        SbcFrameEncoder encoder;
+        const QList<QByteArray> silence =
+            encoder.encode(QByteArray(2 * SbcFrameEncoder::kPcmBytesPerFrame, '\0'));
+        sendPacket(silence.join());
+    }
+}
+
 void MouseSimulator::startStream(const SimCommand &command) {
     QString error;
     const auto pcm = PcmFile::read(command.path, &error);
@@ -175,6 +228,8 @@ void MouseSimulator::startStream(const SimCommand &command) {
     const QList<QByteArray> frames = encoder.encode(*pcm);
     if (frames.isEmpty())
         return fail(StreamError, QStringLiteral("%1 holds no audio").arg(command.path));
+    if (!m_ble && command.framesPerReport > SimCommand::kDefaultFramesPerReport)
+        return fail(UsageError, QStringLiteral("a receiver report holds at most 2 frames"));
     m_streamReports.clear();
     for (qsizetype i = 0; i < frames.size(); i += command.framesPerReport) {
         QByteArray report;
@@ -199,10 +254,11 @@ void MouseSimulator::streamNext() {
             m_streamTimer.start(static_cast<int>(due - now));
             return;
         }
-        sendReport(m_streamReports[m_streamIndex++]);
+        sendPacket(m_streamReports[m_streamIndex++]);
     }
-    m_print(QStringLiteral("streamed %1 audio reports in %2 ms")
+    m_print(QStringLiteral("streamed %1 audio %2 in %3 ms")
                 .arg(m_streamReports.size())
+                .arg(m_ble ? QStringLiteral("notifications") : QStringLiteral("reports"))
                 .arg(m_streamClock.elapsed()));
     m_streamReports.clear();
     commandDone();
@@ -237,6 +293,10 @@ void MouseSimulator::readAvailable() {
 void MouseSimulator::handleLine(const QByteArray &line) {
     const QJsonObject object = QJsonDocument::fromJson(line).object();
     const QString op = object.value("op").toString();
+    if (m_ble && op == QLatin1StringView("write"))
+        return handleWrite(object);
+    if (m_ble && op == QLatin1StringView("subscribe"))
+        return handleSubscribe(object);
     if (op != QLatin1StringView("output")) {
         m_print(QStringLiteral("received %1").arg(QString::fromUtf8(line)));
         return;
@@ -249,6 +309,10 @@ void MouseSimulator::handleLine(const QByteArray &line) {
         text += QStringLiteral(" (not a kind %1 frame; %2)").arg(m_kind).arg(other);
     if (report.size() != 8)
         text += QStringLiteral(" (%1 bytes, not 8)").arg(report.size());
+    receivedFrame(name, text);
+}
+
+void MouseSimulator::receivedFrame(const QString &name, const QString &text) {
     m_print(text);
     m_outputs << name;
     if (!m_waitName.isEmpty() && takeOutput(m_waitName)) {
@@ -256,6 +320,27 @@ void MouseSimulator::handleLine(const QByteArray &line) {
         m_waitTimer.stop();
         commandDone();
     }
+}
+
+void MouseSimulator::handleWrite(const QJsonObject &object) {
+    const QString uuid = object.value("uuid").toString().toUpper();
+    const QByteArray value = QByteArray::fromHex(object.value("data").toString().toLatin1());
+    const bool withResponse = object.value("withResponse").toBool();
+    if (const auto handler = m_writeHandlers.value(uuid))
+        return handler(value, withResponse);
+    receivedFrame(QStringLiteral("write %1").arg(uuid),
+                  QStringLiteral("write to %1%2: [%3]")
+                      .arg(uuid, withResponse ? QStringLiteral(" (with response)") : QString(),
+                           QString::fromLatin1(value.toHex(' '))));
+}
+
+void MouseSimulator::handleSubscribe(const QJsonObject &object) {
+    const QString uuid = object.value("uuid").toString().toUpper();
+    const bool enabled = object.value("enabled").toBool();
+    const bool data = uuid == BleProfile::kData;
+    const QString name = QStringLiteral("%1%2").arg(enabled ? "subscribed" : "unsubscribed",
+                                                    data ? QString() : QLatin1Char(' ') + uuid);
+    receivedFrame(name, data ? QStringLiteral("%1 to the data characteristic").arg(name) : name);
 }
 
 void MouseSimulator::handleDisconnected() {

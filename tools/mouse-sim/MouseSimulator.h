@@ -3,6 +3,7 @@
 #include "SimCommand.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QLocalSocket>
 #include <QObject>
@@ -10,12 +11,15 @@
 #include <QTimer>
 #include <functional>
 
-// Plays a voice mouse's receiver on the virtual device socket: runs commands one after another
-// and prints every frame the application sends, by name.
+// Plays a voice mouse on the virtual device socket, behind a receiver or over Bluetooth: runs
+// commands one after another and prints every frame the application sends, by name.
 class MouseSimulator : public QObject {
     Q_OBJECT
 public:
     enum ExitCode { Ok = 0, UsageError = 1, ConnectionError = 2, WaitTimedOut = 3, StreamError = 4 };
+
+    // How long attach ble waits for the application to subscribe.
+    static constexpr int kBleSubscribeWaitMs = 15000;
 
     explicit MouseSimulator(QObject *parent = nullptr);
 
@@ -42,6 +46,12 @@ private:
     void attach(const SimCommand &command);
     void detach();
     void sendReport(const QByteArray &report);
+    // A device report or, over Bluetooth, a notification of the data characteristic.
+    void sendPacket(const QByteArray &packet);
+    void sendKey(const SimCommand &command);
+    void receivedFrame(const QString &name, const QString &text);
+    void handleWrite(const QJsonObject &object);
+    void handleSubscribe(const QJsonObject &object);
     void startStream(const SimCommand &command);
     void streamNext();
     void startWait(const SimCommand &command);
@@ -62,7 +72,10 @@ private:
     std::function<void(const QString &)> m_print;
 
     bool m_attached = false;
+    bool m_ble = false;
     int m_kind = 0;
+    // What the mouse does with a write, by characteristic; others are printed as bytes.
+    QHash<QString, std::function<void(const QByteArray &value, bool withResponse)>> m_writeHandlers;
     QStringList m_outputs; // names of frames received and not yet waited for
 
     QString m_waitName;

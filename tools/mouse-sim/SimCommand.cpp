@@ -1,5 +1,6 @@
 #include "SimCommand.h"
 
+#include "BleProfile.h"
 #include "ReceiverKinds.h"
 
 #include <QMap>
@@ -45,7 +46,18 @@ bool rejectUnknown(const QMap<QString, QString> &options, const QStringList &kno
     return true;
 }
 
+bool parseBleAttach(const QStringList &words, SimCommand &command, QString *error) {
+    QMap<QString, QString> options;
+    if (!readOptions(words, options, error) || !rejectUnknown(options, {"name"}, error))
+        return false;
+    command.ble = true;
+    command.bleName = options.value("name", BleProfile::kDefaultName);
+    return true;
+}
+
 bool parseAttach(const QStringList &words, SimCommand &command, QString *error) {
+    if (!words.isEmpty() && words.first() == "ble")
+        return parseBleAttach(words.mid(1), command, error);
     QMap<QString, QString> options;
     if (!readOptions(words, options, error) ||
         !rejectUnknown(options, {"kind", "vid", "pid", "manufacturer", "usage-page"}, error))
@@ -91,7 +103,8 @@ bool parseAttach(const QStringList &words, SimCommand &command, QString *error) 
 bool parseDevice(const QStringList &words, SimCommand &command, QString *error) {
     QMap<QString, QString> options;
     if (!readOptions(words, options, error) ||
-        !rejectUnknown(options, {"battery", "dpi", "led", "type", "devnum", "sn", "state", "key"}, error))
+        !rejectUnknown(options, {"battery", "dpi", "led", "type", "devnum", "sn", "state", "key", "version"},
+                       error))
         return false;
     struct Field {
         const char *key;
@@ -107,6 +120,7 @@ bool parseDevice(const QStringList &words, SimCommand &command, QString *error) 
         {"devnum", &report.deviceNumber, 255},
         {"state", &report.state, 255},
         {"key", &report.key, 255},
+        {"version", &report.version, 255},
     };
     for (const Field &field : fields) {
         if (!options.contains(field.key))
@@ -190,6 +204,7 @@ std::optional<SimCommand> SimCommand::parse(const QString &line, QString *error)
         if (!value)
             return std::nullopt;
         command.type = Type::Key;
+        command.code = static_cast<int>(*value);
         command.report = DeviceReport::keyEvent(static_cast<quint8>(*value));
         return command;
     };
@@ -216,9 +231,11 @@ std::optional<SimCommand> SimCommand::parse(const QString &line, QString *error)
             if (option == "fast") {
                 command.fast = true;
             } else if (option.startsWith("frames=")) {
-                const auto frames = number(option.mid(7), 10, 2, "frames", error);
+                const auto frames =
+                    number(option.mid(7), 10, BleProfile::kMaxFramesPerNotification, "frames", error);
                 if (!frames || *frames == 0) {
-                    *error = QStringLiteral("frames must be 1 or 2 (a report holds at most 64 bytes)");
+                    *error = QStringLiteral("frames must be 1 to %1 (2 at most for a receiver)")
+                                 .arg(BleProfile::kMaxFramesPerNotification);
                     return std::nullopt;
                 }
                 command.framesPerReport = static_cast<int>(*frames);
@@ -261,18 +278,25 @@ QString SimCommand::usage() {
         "  attach kind=N                 attach a receiver of kind 1 to 7\n"
         "  attach vid=HEX pid=HEX [manufacturer=TEXT] [usage-page=HEX]\n"
         "                                attach any HID interface (defaults: Nuvel, ff03)\n"
-        "  device battery=N dpi=N led=N type=N devnum=N sn=12HEX [state=N] [key=N]\n"
-        "                                send a device report (state 1 = mouse connected)\n"
-        "  press CODE | release CODE     send a key code (e.g. press 33, release 34)\n"
+        "  attach ble [name=TEXT]        attach a Bluetooth mouse (service FFF0); done once the\n"
+        "                                application subscribes to its data characteristic\n"
+        "  device battery=N dpi=N led=N type=N devnum=N sn=12HEX [state=N] [key=N] [version=N]\n"
+        "                                send a device report (state 1 = mouse connected);\n"
+        "                                over Bluetooth the device-information notification\n"
+        "  press CODE | release CODE     send a key code (e.g. press 33, release 34); over\n"
+        "                                Bluetooth an event code (press 21, release 22), and a\n"
+        "                                release is followed by the mouse's last audio packet\n"
         "  stream FILE [fast] [frames=N] send 16 kHz s16 mono audio (raw or WAV) as SBC audio\n"
         "                                reports at real-time pace (fast: all at once;\n"
-        "                                frames: 32-byte SBC frames per report, 1 or 2)\n"
+        "                                frames: 32-byte SBC frames per report, 1 or 2; per\n"
+        "                                Bluetooth notification 1 to 16, default 2)\n"
         "  wait-output NAME [TIMEOUT-MS] wait for a frame from the application, e.g.\n"
         "                                wait-output request device info 3000\n"
         "                                wait-output \"set DPI 46\" 3000\n"
         "                                (names: request device info, set DPI N, paste Command+V,\n"
-        "                                paste Control+V, Return, unknown)\n"
+        "                                paste Control+V, Return, unknown; over Bluetooth also\n"
+        "                                set URL state N)\n"
         "  sleep-ms N                    pause\n"
-        "  detach                        remove the receiver\n"
+        "  detach                        remove the receiver or the mouse\n"
         "  quit                          detach and exit\n");
 }

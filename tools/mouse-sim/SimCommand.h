@@ -6,8 +6,8 @@
 #include <optional>
 
 // One simulator command, from a script line or from stdin:
-//   attach kind=N | attach vid=HEX pid=HEX [manufacturer=TEXT] [usage-page=HEX]
-//   device battery=N dpi=N led=N type=N devnum=N sn=12HEX [state=N] [key=N]
+//   attach kind=N | attach vid=HEX pid=HEX [manufacturer=TEXT] [usage-page=HEX] | attach ble [name=TEXT]
+//   device battery=N dpi=N led=N type=N devnum=N sn=12HEX [state=N] [key=N] [version=N]
 //   press CODE | release CODE
 //   stream FILE [fast] [frames=N]
 //   wait-output NAME [TIMEOUT-MS]      (NAME may be quoted: wait-output "set DPI 46" 3000)
@@ -27,6 +27,11 @@ struct SimCommand {
     int kind = 0;
     QString manufacturer = QStringLiteral("Nuvel");
     quint16 usagePage = 0xFF03;
+    bool ble = false; // a Bluetooth mouse instead of a receiver
+    QString bleName;
+
+    // Key: the code as typed (a receiver key code, or a Bluetooth event code)
+    int code = 0;
 
     // Device and Key
     DeviceReport report;

@@ -1,4 +1,6 @@
-// tarvo-mouse-sim: a virtual voice mouse receiver on Tarvo's virtual device socket.
+// tarvo-mouse-sim: a virtual voice mouse, behind a receiver or over Bluetooth, on Tarvo's virtual
+// device socket.
+#include "BleProfile.h"
 #include "MouseSimulator.h"
 #include "SimCommand.h"
 
@@ -35,7 +37,8 @@ int main(int argc, char **argv) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("A virtual voice mouse receiver for Tarvo. Connects to the virtual device socket of\n"
+        QStringLiteral("A virtual voice mouse for Tarvo, behind a receiver or over Bluetooth (--ble).\n"
+                       "Connects to the virtual device socket of\n"
                        "`tarvo --virtual-devices`, runs commands from --script or from stdin (one per line)\n"
                        "and prints every frame the application sends, by name.\n\n") +
         SimCommand::usage() +
@@ -58,12 +61,28 @@ int main(int argc, char **argv) {
         QStringLiteral("vid"), QStringLiteral("Attach with this vendor ID (hex)."), QStringLiteral("hex"));
     const QCommandLineOption pidOption(
         QStringLiteral("pid"), QStringLiteral("Attach with this product ID (hex)."), QStringLiteral("hex"));
-    parser.addOptions({socketOption, scriptOption, kindOption, vidOption, pidOption});
+    const QCommandLineOption bleOption(
+        QStringLiteral("ble"), QStringLiteral("Attach a Bluetooth mouse at once (instead of a receiver)."));
+    const QCommandLineOption nameOption(
+        QStringLiteral("name"), QStringLiteral("The Bluetooth mouse's name (default \"Voice Mouse\")."),
+        QStringLiteral("text"));
+    parser.addOptions({socketOption, scriptOption, kindOption, vidOption, pidOption, bleOption, nameOption});
     parser.process(app);
 
     QList<SimCommand> commands;
     QString error;
-    if (parser.isSet(kindOption) || parser.isSet(vidOption) || parser.isSet(pidOption)) {
+    if (parser.isSet(bleOption)) {
+        if (parser.isSet(kindOption) || parser.isSet(vidOption) || parser.isSet(pidOption)) {
+            printError(QStringLiteral("--ble attaches a Bluetooth mouse; it takes no receiver kind or IDs"));
+            return MouseSimulator::UsageError;
+        }
+        SimCommand attach;
+        attach.type = SimCommand::Type::Attach;
+        attach.ble = true;
+        attach.bleName =
+            parser.isSet(nameOption) ? parser.value(nameOption) : QString(BleProfile::kDefaultName);
+        commands << attach;
+    } else if (parser.isSet(kindOption) || parser.isSet(vidOption) || parser.isSet(pidOption)) {
         QString line = QStringLiteral("attach");
         if (parser.isSet(kindOption))
             line += QStringLiteral(" kind=") + parser.value(kindOption);

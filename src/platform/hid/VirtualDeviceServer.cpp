@@ -147,9 +147,8 @@ void VirtualDeviceServer::handleMessage(ConnectionId id, Peer &peer,
             peer.state = State::Ble;
             qCInfo(lcHid) << "Virtual device" << id << "attached over ble:" << message.ble.name;
             if (!isSignalConnected(QMetaMethod::fromSignal(&VirtualDeviceServer::bleAttached)))
-                qCWarning(lcHid)
-                    << "Virtual device" << id
-                    << ": Bluetooth virtual devices are not supported yet; keeping the connection";
+                qCWarning(lcHid) << "Virtual device" << id
+                                 << ": nothing in this run takes Bluetooth devices; keeping the connection";
             emit bleAttached(id, message.ble);
         }
         return;

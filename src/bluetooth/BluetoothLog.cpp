@@ -1,0 +1,3 @@
+#include "bluetooth/BluetoothLog.h"
+
+Q_LOGGING_CATEGORY(lcBluetooth, "tarvo.bluetooth")
