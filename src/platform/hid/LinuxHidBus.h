@@ -15,8 +15,8 @@ struct udev_device;
 struct udev_monitor;
 
 // HidBus on Linux: every hidraw interface is reported (libudev enumeration at start, then a
-// udev monitor for arrival and removal), opened and written through hidapi's hidraw backend,
-// and read on a thread per opened interface.
+// udev monitor for arrival and removal), opened, read when a report is waiting (a socket
+// notifier on the node's descriptor) and written on the main thread.
 class LinuxHidBus : public HidBus {
     Q_OBJECT
 public:
