@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "cloud/MVHttpRequestManager.h"
 #include "platform/Platform.h"
+#include "platform/desktop/DisplayPlatform.h"
 #include "platform/hid/HidBusFactory.h"
 #include "platform/keys/KeystrokeInjectorFactory.h"
 #include "session/SessionWiring.h"
@@ -69,10 +70,12 @@ int main(int argc, char **argv) {
     }
     if (!hasDisplay()) {
         std::fputs("tarvo: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop "
-                   "session or under xvfb-run\n",
+                   "session or under xvfb-run. Without a desktop, `make demo` runs a whole voice session "
+                   "headless.\n",
                    stderr);
         return 1;
     }
+    DisplayPlatform::choose();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvo"));
