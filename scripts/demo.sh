@@ -88,7 +88,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
 fi
 
 socket="$work/devices.sock"
-TARVO_OFFLINE_RECOGNITION=1 TARVO_KEYSTROKES=dry "$tarvo" --virtual-devices="$socket" \
+TARVO_OFFLINE_RECOGNITION=1 TARVO_KEYSTROKES=dry TARVO_LOG_TEXT=1 "$tarvo" --virtual-devices="$socket" \
   >"$work/tarvo.out" 2>&1 &
 pids+=($!)
 tarvo_pid=$!

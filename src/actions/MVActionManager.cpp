@@ -151,6 +151,11 @@ void MVActionManager::requestTranslateText(const QString &text, TranslationCallb
     if (text.isEmpty())
         return;
     const Collaborators &c = sharedMVActionManager()->m_c;
+    if (!c.http.translateService().missingKeys().isEmpty()) {
+        // The request fails without sending; the user learns why instead of waiting for it.
+        c.indicator.dismissWithFinishString(XLTLocalizedString::xltAppLocalizedString("翻译未设置"),
+                                            double(kNotSetUpDismissMs) / 1000.0);
+    }
     c.http.httpBaiduTranslateRequestWithQ(
         text, translationSourceCode(c.languages.readAudioLanguageCode()), c.languages.readToLanguageCode(),
         std::move(success),

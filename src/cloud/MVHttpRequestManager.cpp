@@ -69,11 +69,22 @@ std::optional<QString> translationFromAnswer(const QByteArray &body) {
 }
 
 QString replyError(QNetworkReply *reply) {
+    if (SceneRequestExecutor::answerTooLarge(reply))
+        return QStringLiteral("the answer exceeds the maximum size");
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     return status > 0 ? QStringLiteral("HTTP %1 %2").arg(status).arg(reply->errorString())
                       : reply->errorString();
 }
 } // namespace
+
+QStringList MVHttpRequestManager::TranslateService::missingKeys() const {
+    QStringList keys;
+    if (appid.isEmpty())
+        keys.append(QStringLiteral("translate_appid"));
+    if (secret.isEmpty())
+        keys.append(QStringLiteral("translate_secret"));
+    return keys;
+}
 
 MVHttpRequestManager *MVHttpRequestManager::sharedMVHttpRequestManager() {
     static MVHttpRequestManager *manager = [] {
@@ -184,6 +195,7 @@ void MVHttpRequestManager::httpSendFeedbackWithParameters(const QMap<QString, QS
     QNetworkRequest request(url);
     QNetworkReply *reply = session->post(request, multiPart);
     multiPart->setParent(reply);
+    SceneRequestExecutor::limitAnswerSize(reply, kMaximumAnswerSize);
     qCInfo(lcHttpRequest) << "sending feedback to" << url.toString();
 
     connect(reply, &QNetworkReply::finished, this,
@@ -192,10 +204,7 @@ void MVHttpRequestManager::httpSendFeedbackWithParameters(const QMap<QString, QS
                 session->deleteLater();
                 // An HTTP error status is a failure too, not only a broken transport.
                 if (reply->error() != QNetworkReply::NoError) {
-                    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                    const QString message =
-                        status > 0 ? QStringLiteral("HTTP %1 %2").arg(status).arg(reply->errorString())
-                                   : reply->errorString();
+                    const QString message = replyError(reply);
                     qCWarning(lcHttpRequest) << "feedback upload failed:" << message;
                     if (failure)
                         failure(message);
@@ -220,13 +229,22 @@ void MVHttpRequestManager::httpBaiduTranslateRequestWithQ(const QString &q, cons
                                                           const QString &to, TranslateSuccessCallback success,
                                                           FailureCallback failure) {
     QUrl url(m_translateService.url);
+    QString refusal;
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
+        qCWarning(lcHttpRequest) << "no translation: the service address" << m_translateService.url
+                                 << "is unusable";
+        refusal = QStringLiteral("no translation service address");
+    } else if (const QStringList missing = m_translateService.missingKeys(); !missing.isEmpty()) {
+        // The text is never sent to a service that could only refuse it.
+        ServiceConfig::logUnconfigured(QStringLiteral("translation"), missing);
+        refusal = QStringLiteral("translation is not set up");
+    }
+    if (!refusal.isEmpty()) {
         QMetaObject::invokeMethod(
             this,
-            [failure = std::move(failure), address = m_translateService.url] {
-                qCWarning(lcHttpRequest) << "no translation: the service address" << address << "is unusable";
+            [failure = std::move(failure), refusal] {
                 if (failure)
-                    failure(QStringLiteral("no translation service address"));
+                    failure(refusal);
             },
             Qt::QueuedConnection);
         return;
@@ -254,6 +272,7 @@ void MVHttpRequestManager::httpBaiduTranslateRequestWithQ(const QString &q, cons
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = session->post(request, body);
+    SceneRequestExecutor::limitAnswerSize(reply, kMaximumAnswerSize);
     connect(reply, &QNetworkReply::finished, this,
             [reply, session, success = std::move(success), failure = std::move(failure)] {
                 reply->deleteLater();

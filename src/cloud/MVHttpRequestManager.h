@@ -7,6 +7,7 @@
 #include <QNetworkInformation>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class MVNetSceneInterface;
@@ -34,7 +35,12 @@ public:
         QString secret;
         // Without an answer for this long the request fails.
         int timeoutMs = 15'000;
+        // The services.ini keys of the credentials it lacks.
+        QStringList missingKeys() const;
     };
+
+    // Translations and the feedback answer are short; a bigger answer is cut off and fails.
+    static constexpr qint64 kMaximumAnswerSize = 1024 * 1024;
 
     // The application's instance, on the configured API server, created on first use.
     static MVHttpRequestManager *sharedMVHttpRequestManager();
@@ -73,7 +79,8 @@ public:
     const TranslateService &translateService() const { return m_translateService; }
     void setTranslateService(TranslateService service) { m_translateService = std::move(service); }
 
-    // Form POST of the text to the translation API, signed with the account. success receives
+    // Form POST of the text to the translation API, signed with the account; without an account
+    // nothing is sent and failure says so. success receives
     // the translation (the "dst" texts joined by "\n") or, for a service error, "Error: <code>";
     // failure a transport error, an HTTP error status or an answer that holds neither. Exactly
     // one of them is called, on the main thread, and never before this returns.

@@ -29,6 +29,15 @@ MVAIUIWebApiAsrService::Service MVAIUIWebApiAsrService::Service::fromConfig(cons
             config.value(QStringLiteral("aiui_apikey"))};
 }
 
+QStringList MVAIUIWebApiAsrService::Service::missingKeys() const {
+    QStringList keys;
+    if (appId.isEmpty())
+        keys.append(QStringLiteral("aiui_appid"));
+    if (apiKey.isEmpty())
+        keys.append(QStringLiteral("aiui_apikey"));
+    return keys;
+}
+
 MVAIUIWebApiAsrService *MVAIUIWebApiAsrService::sharedMVAIUIWebApiAsrService() {
     static MVAIUIWebApiAsrService *shared =
         new MVAIUIWebApiAsrService(Service::fromConfig(ServiceConfig::shared()), sharedCollaborators());

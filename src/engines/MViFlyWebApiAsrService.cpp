@@ -24,6 +24,17 @@ MViFlyWebApiAsrService::Service MViFlyWebApiAsrService::Service::fromConfig(cons
             config.value(QStringLiteral("iat_apikey")), config.value(QStringLiteral("iat_apisecret"))};
 }
 
+QStringList MViFlyWebApiAsrService::Service::missingKeys() const {
+    QStringList keys;
+    if (appId.isEmpty())
+        keys.append(QStringLiteral("iat_appid"));
+    if (apiKey.isEmpty())
+        keys.append(QStringLiteral("iat_apikey"));
+    if (apiSecret.isEmpty())
+        keys.append(QStringLiteral("iat_apisecret"));
+    return keys;
+}
+
 MViFlyWebApiAsrService *MViFlyWebApiAsrService::sharedMViFlyWebApiAsrService() {
     static MViFlyWebApiAsrService *shared =
         new MViFlyWebApiAsrService(Service::fromConfig(ServiceConfig::shared()), sharedCollaborators());

@@ -143,4 +143,35 @@ TEST_F(BaiduTranslateRequest, WithoutAServiceAddressItFailsWithoutSending) {
     EXPECT_TRUE(peer.requests().isEmpty());
 }
 
+TEST_F(BaiduTranslateRequest, WithoutAnAccountTheTextIsNeverSent) {
+    struct Case {
+        const char *name;
+        QString appid, secret;
+    };
+    const Case cases[] = {
+        {"neither", {}, {}},
+        {"no secret", kAppId, {}},
+        {"no application", {}, kSecret},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        http.setTranslateService({peer.baseUrl(), c.appid, c.secret, 2000});
+        EXPECT_FALSE(http.translateService().missingKeys().isEmpty());
+        const Outcome outcome = translate(QStringLiteral("私密文本"));
+        EXPECT_EQ(outcome.calls, 1);
+        EXPECT_TRUE(outcome.error.has_value());
+        EXPECT_TRUE(peer.requests().isEmpty());
+    }
+}
+
+TEST_F(BaiduTranslateRequest, AnOversizedAnswerIsCutOffAndFails) {
+    const QByteArray huge = R"({"trans_result":[{"dst":")" +
+                            QByteArray(MVHttpRequestManager::kMaximumAnswerSize, 'a') + R"("}]})";
+    peer.script(kPath, Reply::with(200, "application/json", huge));
+    const Outcome outcome = translate(QStringLiteral("文本"));
+    EXPECT_EQ(outcome.calls, 1);
+    ASSERT_TRUE(outcome.error.has_value());
+    EXPECT_TRUE(outcome.error->contains(QLatin1String("maximum size"))) << outcome.error->toStdString();
+}
+
 } // namespace

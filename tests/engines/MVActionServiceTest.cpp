@@ -48,6 +48,45 @@ TEST(MVActionService, EngineFollowsLanguageLocationAndTheOfflineSetting) {
     }
 }
 
+TEST(MVActionService, CloudEngineWithoutCredentialsGivesWayToTheOfflineOne) {
+    struct Case {
+        const char *location;
+        uint language;
+        QList<qint64> unconfigured;
+        qint64 engine;
+        int asrLanguageType;
+        QStringList missing; // what missingCloudCredentials reports
+    };
+    const QStringList aiuiKeys{"aiui_appid"};
+    const Case cases[] = {
+        {"中国", kEnglish, {3, 4}, 0, 0, aiuiKeys},
+        {"美国加利福尼亚州", kSimplifiedChinese, {3, 4}, 0, 0, aiuiKeys},
+        {"中国", kEnglish, {1}, 3, 3, {}},
+        {"中国", kJapanese, {1, 3, 4}, 0, 0, {}}, // the offline engine's language anyway
+    };
+    QTemporaryDir dir;
+    QSettings store(dir.filePath("Tarvo.ini"), QSettings::IniFormat);
+    NotificationCenter center;
+    MVLanguageManager languages(
+        store, [] { return 0; }, center);
+    MVUserInfoData user(&store);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.location << " language " << c.language);
+        const MVActionService::CredentialCheck check = [&](qint64 engine) {
+            if (!c.unconfigured.contains(engine))
+                return QStringList();
+            return aiuiKeys;
+        };
+        user.setNetIPAddress(QString::fromUtf8(c.location));
+        languages.setAudioLanguageIndex(c.language);
+        languages.setAsrLanguageType(-1);
+        EXPECT_EQ(MVActionService::missingCloudCredentials(languages, user, false, check), c.missing);
+        EXPECT_EQ(languages.asrLanguageType(), -1); // asking changes nothing
+        EXPECT_EQ(MVActionService::getASRLanguageType(languages, user, false, check), c.engine);
+        EXPECT_EQ(languages.asrLanguageType(), c.asrLanguageType);
+    }
+}
+
 TEST(MVActionService, OfflineRecognitionIsOffUnlessStoredOrAskedForByTheEnvironment) {
     QTemporaryDir dir;
     QSettings store(dir.filePath("Tarvo.ini"), QSettings::IniFormat);

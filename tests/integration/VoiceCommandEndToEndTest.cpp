@@ -160,6 +160,7 @@ protected:
             .scheduler = scheduler,
             .getASRLanguageType = [] { return kAiuiEngine; },
             .receiverKind = [this] { return prefs.mouseInfoItem()->devieType(); },
+            .recognitionNotSetUp = {},
             .makeLevelCapture = {},
             .spManager =
                 {

@@ -1,7 +1,11 @@
 #include "SessionFixture.h"
 
 #include "Wait.h"
+#include "app/PrivateText.h"
 #include "app/XLTLocalizedString.h"
+
+#include <QLoggingCategory>
+#include <QThread>
 
 namespace {
 // A text as the indicator shows it, in the interface language.
@@ -382,4 +386,75 @@ TEST_F(SessionTest, CaptureLevelsMoveTheIndicator) {
     }
     FakeAudioInput(micState).feed(loud);
     EXPECT_EQ(indicator.levelImageName(), QStringLiteral("level_8"));
+}
+
+TEST_F(BadInputTest, NothingToRecogniseWithSaysSoAndStartsNoSession) {
+    unsetKeys = QStringList{QStringLiteral("aiui_appid"), QStringLiteral("aiui_apikey")};
+    attachReceiver();
+    controller();
+    scheduler.advance(1500);
+    key(33);
+    EXPECT_FALSE(controller().hadStart());
+    EXPECT_EQ(cloudEngine.begins() + systemEngine.begins(), 0);
+    EXPECT_EQ(captures, 0);
+    EXPECT_TRUE(indicator.isShow());
+    EXPECT_EQ(indicator.text(), shown("识别未设置"));
+    key(34);
+    EXPECT_TRUE(events.isEmpty());
+    // The release leaves the words up long enough to be read.
+    EXPECT_EQ(indicator.text(), shown("识别未设置"));
+    scheduler.advance(MVAudioMonitorService::kNotSetUpDismissMs - 1);
+    EXPECT_TRUE(indicator.isShow());
+    scheduler.advance(1);
+    EXPECT_FALSE(indicator.isShow());
+
+    // Set up later: the next press runs a session.
+    unsetKeys.clear();
+    session(33, 34);
+    EXPECT_EQ(cloudEngine.begins(), 1);
+    EXPECT_EQ(events, QStringList{"paste hello"});
+}
+
+TEST_F(SessionTest, LevelCaptureIsReleasedOffTheMainThread) {
+    attachReceiver();
+    controller();
+    const std::shared_ptr<FakeAudioInput::State> first = micState;
+    session(33, 34);
+    micState = std::make_shared<FakeAudioInput::State>();
+    session(33, 34);
+    ASSERT_TRUE(waitUntil([&] { return first->destroyedOn.load() != nullptr; }));
+    EXPECT_NE(first->destroyedOn.load(), QThread::currentThread());
+}
+
+namespace {
+QStringList g_logged;
+void collect(QtMsgType, const QMessageLogContext &, const QString &message) {
+    g_logged.append(message);
+}
+} // namespace
+
+TEST_F(SessionTest, TheUsersWordsStayOutOfTheLogUnlessAskedFor) {
+    struct Case {
+        const char *logText;
+        bool wordsLogged;
+    };
+    attachReceiver();
+    controller();
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvo.*=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    for (const Case &c : {Case{"", false}, Case{"0", false}, Case{"1", true}}) {
+        SCOPED_TRACE(c.logText);
+        qputenv(PrivateText::kEnvironment, c.logText);
+        g_logged.clear();
+        window.committed.clear();
+        window.translation = QStringLiteral("secret translation");
+        session(33, 34, QStringLiteral("secret words"));
+        session(37, 38, QStringLiteral("secret words"));
+        const QString log = g_logged.join(QLatin1Char('\n'));
+        EXPECT_EQ(log.contains(QLatin1String("secret")), c.wordsLogged) << log.toStdString();
+        EXPECT_EQ(log.contains(QLatin1String("<12 characters>")), !c.wordsLogged) << log.toStdString();
+        EXPECT_EQ(log.contains(QLatin1String("<18 characters>")), !c.wordsLogged) << log.toStdString();
+    }
+    qInstallMessageHandler(previous);
+    qunsetenv(PrivateText::kEnvironment);
 }

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>يرجى فتح تفضيلات النظام &gt; الأمن والخصوصية &gt; تسهيلات الاستخدام، والبحث عن Tarvo وتحديده لمنح الإذن.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>الترجمة غير مُعدّة</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>التعرّف غير مُعدّ</translation>
+    </message>
 </context>
 </TS>

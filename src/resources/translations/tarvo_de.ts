@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Öffnen Sie Systemeinstellungen &gt; Sicherheit und Datenschutz &gt; Bedienungshilfen und aktivieren Sie dort Tarvo, um den Zugriff zu erlauben.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>Übersetzung nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Spracherkennung nicht eingerichtet</translation>
+    </message>
 </context>
 </TS>

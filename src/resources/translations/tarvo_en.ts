@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Please go to System Preferences &gt; Security &amp; Privacy &gt; Accessibility, find Tarvo and select it to grant access.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>Translation not set up</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Speech not set up</translation>
+    </message>
 </context>
 </TS>

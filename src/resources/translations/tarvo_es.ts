@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Abra Preferencias del Sistema &gt; Seguridad y privacidad &gt; Accesibilidad, busque Tarvo y márquelo para conceder el permiso.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>Traducción no configurada</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Reconocimiento no configurado</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>لطفاً به تنظیمات سیستم &gt; امنیت و حریم خصوصی &gt; دسترس‌پذیری بروید، Tarvo را پیدا کنید و برای دادن اجازه آن را علامت بزنید.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>ترجمه تنظیم نشده است</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>تشخیص گفتار تنظیم نشده است</translation>
+    </message>
 </context>
 </TS>

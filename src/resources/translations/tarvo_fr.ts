@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Ouvrez Préférences Système &gt; Sécurité et confidentialité &gt; Accessibilité, puis cochez Tarvo pour l&apos;autoriser.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>Traduction non configurée</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Reconnaissance non configurée</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Silakan buka Preferensi Sistem &gt; Keamanan &amp; Privasi &gt; Aksesibilitas, cari Tarvo, lalu centang untuk memberikan izin.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>Terjemahan belum diatur</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Pengenalan belum diatur</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Apri Preferenze di Sistema &gt; Sicurezza e Privacy &gt; Accessibilità, trova Tarvo e selezionalo per concedere l&apos;autorizzazione.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>Traduzione non configurata</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Riconoscimento non configurato</translation>
+    </message>
 </context>
 </TS>

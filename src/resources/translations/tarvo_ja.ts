@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>「システム環境設定」&gt;「セキュリティとプライバシー」&gt;「アクセシビリティ」でTarvoを探し、チェックを入れて許可してください。</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>翻訳が未設定です</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>音声認識が未設定です</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>시스템 환경설정 &gt; 보안 및 개인 정보 보호 &gt; 손쉬운 사용에서 Tarvo를 찾아 체크하여 권한을 허용해 주세요.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>번역이 설정되지 않음</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>음성 인식이 설정되지 않음</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Otwórz Preferencje systemowe &gt; Ochrona i prywatność &gt; Dostępność, znajdź aplikację Tarvo i zaznacz ją, aby udzielić uprawnienia.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>Tłumaczenie nieskonfigurowane</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Rozpoznawanie nieskonfigurowane</translation>
+    </message>
 </context>
 </TS>

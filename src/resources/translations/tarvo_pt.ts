@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Abra Preferências do Sistema &gt; Segurança e Privacidade &gt; Acessibilidade, encontre o Tarvo e marque-o para conceder a permissão.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>Tradução não configurada</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Reconhecimento não configurado</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Откройте Системные настройки &gt; Защита и безопасность &gt; Универсальный доступ, найдите Tarvo и установите флажок, чтобы предоставить разрешение.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>Перевод не настроен</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Распознавание не настроено</translation>
+    </message>
 </context>
 </TS>

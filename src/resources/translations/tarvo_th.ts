@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>โปรดไปที่ การตั้งค่าระบบ &gt; ความปลอดภัยและความเป็นส่วนตัว &gt; การช่วยการเข้าถึง ค้นหา Tarvo แล้วทำเครื่องหมายเพื่ออนุญาต</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>ยังไม่ได้ตั้งค่าการแปล</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>ยังไม่ได้ตั้งค่าการรู้จำเสียง</translation>
+    </message>
 </context>
 </TS>

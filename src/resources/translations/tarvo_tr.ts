@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Lütfen Sistem Tercihleri &gt; Güvenlik ve Gizlilik &gt; Erişilebilirlik bölümünde Tarvo&apos;yu bulup işaretleyerek izin verin.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>Çeviri ayarlanmadı</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Tanıma ayarlanmadı</translation>
+    </message>
 </context>
 </TS>

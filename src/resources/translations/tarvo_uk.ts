@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Відкрийте Системні параметри &gt; Захист і безпека &gt; Спеціальні можливості, знайдіть Tarvo та позначте його, щоб надати дозвіл.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>Переклад не налаштовано</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Розпізнавання не налаштовано</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Vui lòng mở Tùy chọn Hệ thống &gt; Bảo mật &amp; Quyền riêng tư &gt; Trợ năng, tìm Tarvo và đánh dấu chọn để cấp quyền.</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>Chưa thiết lập dịch</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Chưa thiết lập nhận dạng</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>翻译未设置</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>识别未设置</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>請您在系統偏好設定-安全性與隱私-輔助功能權限中找到Tarvo並勾選進行授權</translation>
     </message>
+    <message>
+        <source>翻译未设置</source>
+        <translation>翻譯未設定</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>辨識未設定</translation>
+    </message>
 </context>
 </TS>
