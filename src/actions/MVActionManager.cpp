@@ -34,6 +34,8 @@ constexpr quint16 kForwardDelete = 117;
 
 // copyCmdIndex value that pastes with Control+V; any other pastes with Command+V.
 constexpr uint kControlVCopyCmdIndex = 1;
+// The translation key's code, whose image the indicator shows.
+constexpr qint64 kTranslationKey = 37;
 
 // Recognition codes the translation API does not know, by the API's code for that language.
 // Dialects are translated as the written language they are spoken for.
@@ -153,8 +155,9 @@ void MVActionManager::requestTranslateText(const QString &text, TranslationCallb
     const Collaborators &c = sharedMVActionManager()->m_c;
     if (!c.http.translateService().missingKeys().isEmpty()) {
         // The request fails without sending; the user learns why instead of waiting for it.
-        c.indicator.dismissWithFinishString(XLTLocalizedString::xltAppLocalizedString("翻译未设置"),
-                                            double(kNotSetUpDismissMs) / 1000.0);
+        c.indicator.showSpeechView(XLTLocalizedString::xltAppLocalizedString("翻译未设置"), kTranslationKey,
+                                   0);
+        c.indicator.dismissSpeechView(double(kNotSetUpDismissMs) / 1000.0);
     }
     c.http.httpBaiduTranslateRequestWithQ(
         text, translationSourceCode(c.languages.readAudioLanguageCode()), c.languages.readToLanguageCode(),

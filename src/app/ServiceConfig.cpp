@@ -85,10 +85,10 @@ QString ServiceConfig::semanticServer() const {
     return withoutTrailingSlash(value(QStringLiteral("semantic_server")));
 }
 
-QStringList ServiceConfig::unsetKeys(std::initializer_list<const char *> keys) const {
+QStringList ServiceConfig::unsetKeys(std::initializer_list<std::pair<const char *, QString>> credentials) {
     QStringList unset;
-    for (const char *key : keys) {
-        if (value(QString::fromLatin1(key)).isEmpty())
+    for (const auto &[key, value] : credentials) {
+        if (value.isEmpty())
             unset.append(QString::fromLatin1(key));
     }
     return unset;

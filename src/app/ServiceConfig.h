@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 // Addresses and credentials of the services the application talks to. Built-in defaults are
 // overridden by $XDG_CONFIG_HOME/Tarvo/services.ini, then by the TARVO_* environment variables,
@@ -31,8 +32,8 @@ public:
     // The value of a key of entries(); empty for unknown keys.
     QString value(const QString &key) const;
 
-    // Those of the keys whose value is empty: what services.ini still has to set.
-    QStringList unsetKeys(std::initializer_list<const char *> keys) const;
+    // The keys of the credentials whose value is empty: what services.ini still has to set.
+    static QStringList unsetKeys(std::initializer_list<std::pair<const char *, QString>> credentials);
     // Names the keys a service lacks in the log, once per launch for each service and keys; true
     // the first time.
     static bool logUnconfigured(const QString &service, const QStringList &keys);

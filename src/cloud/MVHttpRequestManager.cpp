@@ -78,12 +78,7 @@ QString replyError(QNetworkReply *reply) {
 } // namespace
 
 QStringList MVHttpRequestManager::TranslateService::missingKeys() const {
-    QStringList keys;
-    if (appid.isEmpty())
-        keys.append(QStringLiteral("translate_appid"));
-    if (secret.isEmpty())
-        keys.append(QStringLiteral("translate_secret"));
-    return keys;
+    return ServiceConfig::unsetKeys({{"translate_appid", appid}, {"translate_secret", secret}});
 }
 
 MVHttpRequestManager *MVHttpRequestManager::sharedMVHttpRequestManager() {

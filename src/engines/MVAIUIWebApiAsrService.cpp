@@ -30,12 +30,7 @@ MVAIUIWebApiAsrService::Service MVAIUIWebApiAsrService::Service::fromConfig(cons
 }
 
 QStringList MVAIUIWebApiAsrService::Service::missingKeys() const {
-    QStringList keys;
-    if (appId.isEmpty())
-        keys.append(QStringLiteral("aiui_appid"));
-    if (apiKey.isEmpty())
-        keys.append(QStringLiteral("aiui_apikey"));
-    return keys;
+    return ServiceConfig::unsetKeys({{"aiui_appid", appId}, {"aiui_apikey", apiKey}});
 }
 
 MVAIUIWebApiAsrService *MVAIUIWebApiAsrService::sharedMVAIUIWebApiAsrService() {

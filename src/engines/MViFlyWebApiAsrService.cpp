@@ -25,14 +25,8 @@ MViFlyWebApiAsrService::Service MViFlyWebApiAsrService::Service::fromConfig(cons
 }
 
 QStringList MViFlyWebApiAsrService::Service::missingKeys() const {
-    QStringList keys;
-    if (appId.isEmpty())
-        keys.append(QStringLiteral("iat_appid"));
-    if (apiKey.isEmpty())
-        keys.append(QStringLiteral("iat_apikey"));
-    if (apiSecret.isEmpty())
-        keys.append(QStringLiteral("iat_apisecret"));
-    return keys;
+    return ServiceConfig::unsetKeys(
+        {{"iat_appid", appId}, {"iat_apikey", apiKey}, {"iat_apisecret", apiSecret}});
 }
 
 MViFlyWebApiAsrService *MViFlyWebApiAsrService::sharedMViFlyWebApiAsrService() {
