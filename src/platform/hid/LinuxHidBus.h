@@ -29,7 +29,7 @@ public:
     void start() override;
     OpenResult open(DeviceId id) override;
     // Writes the report as the device sent it on the original platform: interfaces without
-    // numbered reports get hidapi's leading 0 (the kernel strips it), numbered ones already
+    // numbered reports get a leading report number 0 (the kernel strips it), numbered ones already
     // start with their report ID (byte 0 of the frame). Either way the same bytes reach the wire.
     bool sendOutputReport(DeviceId id, QByteArrayView report) override;
 
