@@ -1,8 +1,8 @@
 #include "session/MVAudioMonitorService.h"
 
+#include "app/LogText.h"
 #include "app/MVLanguageManager.h"
 #include "app/NotificationCenter.h"
-#include "app/PrivateText.h"
 #include "app/ServiceConfig.h"
 #include "app/XLTLocalizedString.h"
 #include "engines/EngineThreads.h"
@@ -317,7 +317,7 @@ void MVAudioMonitorService::dealWithAsrResult() {
 
 void MVAudioMonitorService::systemAsrIdentification() {
     const QString translation = m_c.spManager.getReResultStr ? m_c.spManager.getReResultStr() : QString();
-    qCInfo(lcSession).noquote() << "delivering translation:" << PrivateText::forLog(translation);
+    qCInfo(lcSession).noquote() << "delivering translation:" << loggedText(translation);
     call(m_c.actions.copyAndPasteResult, translation, false);
 }
 
@@ -347,15 +347,16 @@ void MVAudioMonitorService::handleResult(bool success, const QString &text, qint
         call(m_c.spManager.setContinueStr, text);
     } else if (resultType == AsrSentenceComplete) {
         call(m_c.spManager.confirm);
-        // Stable lines that scripts and the demo read.
-        qCInfo(lcSession).noquote() << "recognised:" << PrivateText::forLog(m_lastInterimText);
-        qCInfo(lcSession).noquote() << "result window:" << PrivateText::forLog(recognisedText());
+        // Stable lines that scripts and the demo read: the bare text when texts are logged.
+        const auto shown = [](const QString &text) { return logsUserText() ? text : loggedText(text); };
+        qCInfo(lcSession).noquote() << "recognised:" << shown(m_lastInterimText);
+        qCInfo(lcSession).noquote() << "result window:" << shown(recognisedText());
     }
 }
 
 void MVAudioMonitorService::typeRecognisedText() {
     const QString text = recognisedText();
-    qCInfo(lcSession).noquote() << "delivering text:" << PrivateText::forLog(text);
+    qCInfo(lcSession).noquote() << "delivering text:" << loggedText(text);
     call(m_c.actions.copyAndPasteResult, text, false);
 }
 

@@ -1,7 +1,7 @@
 #include "SessionFixture.h"
 
 #include "Wait.h"
-#include "app/PrivateText.h"
+#include "app/LogText.h"
 #include "app/XLTLocalizedString.h"
 
 #include <QLoggingCategory>
@@ -433,28 +433,19 @@ void collect(QtMsgType, const QMessageLogContext &, const QString &message) {
 }
 } // namespace
 
-TEST_F(SessionTest, TheUsersWordsStayOutOfTheLogUnlessAskedFor) {
-    struct Case {
-        const char *logText;
-        bool wordsLogged;
-    };
+TEST_F(SessionTest, TheUsersWordsStayOutOfTheLog) {
+    ASSERT_FALSE(logsUserText()) << "run without TARVO_LOG_TEXT=1";
     attachReceiver();
     controller();
     QLoggingCategory::setFilterRules(QStringLiteral("tarvo.*=true"));
     const QtMessageHandler previous = qInstallMessageHandler(collect);
-    for (const Case &c : {Case{"", false}, Case{"0", false}, Case{"1", true}}) {
-        SCOPED_TRACE(c.logText);
-        qputenv(PrivateText::kEnvironment, c.logText);
-        g_logged.clear();
-        window.committed.clear();
-        window.translation = QStringLiteral("secret translation");
-        session(33, 34, QStringLiteral("secret words"));
-        session(37, 38, QStringLiteral("secret words"));
-        const QString log = g_logged.join(QLatin1Char('\n'));
-        EXPECT_EQ(log.contains(QLatin1String("secret")), c.wordsLogged) << log.toStdString();
-        EXPECT_EQ(log.contains(QLatin1String("<12 characters>")), !c.wordsLogged) << log.toStdString();
-        EXPECT_EQ(log.contains(QLatin1String("<18 characters>")), !c.wordsLogged) << log.toStdString();
-    }
+    window.translation = QStringLiteral("secret translation");
+    session(33, 34, QStringLiteral("secret words"));
+    session(37, 38, QStringLiteral("secret words"));
     qInstallMessageHandler(previous);
-    qunsetenv(PrivateText::kEnvironment);
+    const QString log = g_logged.join(QLatin1Char('\n'));
+    EXPECT_FALSE(log.contains(QLatin1String("secret"))) << log.toStdString();
+    for (const char *line : {"recognised: (12 characters)", "delivering text: (12 characters)",
+                             "delivering translation: (18 characters)"})
+        EXPECT_TRUE(log.contains(QLatin1String(line))) << line << "\n" << log.toStdString();
 }
