@@ -9,6 +9,7 @@
 #include "app/MVMouseInfoItem.h"
 #include "app/MVUserInfoData.h"
 #include "app/NotificationCenter.h"
+#include "app/ServiceConfig.h"
 #include "app/XLTLocalizedString.h"
 #include "bluetooth/BLEModel.h"
 #include "cloud/MVHomeViewModel.h"
@@ -153,8 +154,12 @@ void MVActionManager::requestTranslateText(const QString &text, TranslationCallb
     if (text.isEmpty())
         return;
     const Collaborators &c = sharedMVActionManager()->m_c;
-    if (!c.http.translateService().missingKeys().isEmpty()) {
+    if (const MVHttpRequestManager::TranslateService &service = c.http.translateService();
+        !service.isSetUp()) {
         // The request fails without sending; the user learns why instead of waiting for it.
+        ServiceConfig::logUnconfigured(QStringLiteral("translation"),
+                                       ServiceConfig::unsetKeys({{"translate_appid", service.appid},
+                                                                 {"translate_secret", service.secret}}));
         c.indicator.showSpeechView(XLTLocalizedString::xltAppLocalizedString("翻译未设置"), kTranslationKey,
                                    0);
         c.indicator.dismissSpeechView(double(kNotSetUpDismissMs) / 1000.0);

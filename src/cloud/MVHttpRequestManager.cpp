@@ -77,10 +77,6 @@ QString replyError(QNetworkReply *reply) {
 }
 } // namespace
 
-QStringList MVHttpRequestManager::TranslateService::missingKeys() const {
-    return ServiceConfig::unsetKeys({{"translate_appid", appid}, {"translate_secret", secret}});
-}
-
 MVHttpRequestManager *MVHttpRequestManager::sharedMVHttpRequestManager() {
     static MVHttpRequestManager *manager = [] {
         const ServiceConfig &config = ServiceConfig::shared();
@@ -224,26 +220,20 @@ void MVHttpRequestManager::httpBaiduTranslateRequestWithQ(const QString &q, cons
                                                           const QString &to, TranslateSuccessCallback success,
                                                           FailureCallback failure) {
     QUrl url(m_translateService.url);
-    QString refusal;
-    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
-        qCWarning(lcHttpRequest) << "no translation: the service address" << m_translateService.url
-                                 << "is unusable";
-        refusal = QStringLiteral("no translation service address");
-    } else if (const QStringList missing = m_translateService.missingKeys(); !missing.isEmpty()) {
-        // The text is never sent to a service that could only refuse it.
-        ServiceConfig::logUnconfigured(QStringLiteral("translation"), missing);
-        refusal = QStringLiteral("translation is not set up");
-    }
-    if (!refusal.isEmpty()) {
+    const auto refuse = [this, &failure](const QString &reason) {
         QMetaObject::invokeMethod(
             this,
-            [failure = std::move(failure), refusal] {
+            [failure = std::move(failure), reason] {
+                qCWarning(lcHttpRequest).noquote() << "no translation:" << reason;
                 if (failure)
-                    failure(refusal);
+                    failure(reason);
             },
             Qt::QueuedConnection);
-        return;
-    }
+    };
+    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
+        return refuse(QStringLiteral("no translation service address"));
+    if (!m_translateService.isSetUp())
+        return refuse(QStringLiteral("no translation account configured"));
     if (url.path().isEmpty() || url.path() == QLatin1String("/"))
         url.setPath(Translate::kPath);
 

@@ -7,7 +7,6 @@
 #include <QNetworkInformation>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 class MVNetSceneInterface;
@@ -35,8 +34,8 @@ public:
         QString secret;
         // Without an answer for this long the request fails.
         int timeoutMs = 15'000;
-        // The services.ini keys of the credentials it lacks.
-        QStringList missingKeys() const;
+        // Without an account nothing can be signed, so no text is sent.
+        bool isSetUp() const { return !appid.isEmpty() && !secret.isEmpty(); }
     };
 
     // Translations and the feedback answer are short; a bigger answer is cut off and fails.
@@ -79,11 +78,11 @@ public:
     const TranslateService &translateService() const { return m_translateService; }
     void setTranslateService(TranslateService service) { m_translateService = std::move(service); }
 
-    // Form POST of the text to the translation API, signed with the account; without an account
-    // nothing is sent and failure says so. success receives
+    // Form POST of the text to the translation API, signed with the account. success receives
     // the translation (the "dst" texts joined by "\n") or, for a service error, "Error: <code>";
     // failure a transport error, an HTTP error status or an answer that holds neither. Exactly
-    // one of them is called, on the main thread, and never before this returns.
+    // one of them is called, on the main thread, and never before this returns. Without an
+    // account nothing is sent and failure is called.
     void httpBaiduTranslateRequestWithQ(const QString &q, const QString &from, const QString &to,
                                         TranslateSuccessCallback success, FailureCallback failure);
 

@@ -135,33 +135,24 @@ TEST_F(BaiduTranslateRequest, EveryAnswerEndsInExactlyOneCallback) {
     }
 }
 
-TEST_F(BaiduTranslateRequest, WithoutAServiceAddressItFailsWithoutSending) {
-    http.setTranslateService({QString(), kAppId, kSecret, 2000});
-    const Outcome outcome = translate(QStringLiteral("文本"));
-    EXPECT_EQ(outcome.calls, 1);
-    EXPECT_TRUE(outcome.error.has_value());
-    EXPECT_TRUE(peer.requests().isEmpty());
-}
-
-TEST_F(BaiduTranslateRequest, WithoutAnAccountTheTextIsNeverSent) {
+TEST_F(BaiduTranslateRequest, WithoutAddressOrAccountItFailsWithoutSending) {
     struct Case {
         const char *name;
-        QString appid, secret;
+        MVHttpRequestManager::TranslateService service;
     };
     const Case cases[] = {
-        {"neither", {}, {}},
-        {"no secret", kAppId, {}},
-        {"no application", {}, kSecret},
+        {"no address", {QString(), kAppId, kSecret, 2000}},
+        {"no application id", {peer.baseUrl(), QString(), kSecret, 2000}},
+        {"no secret", {peer.baseUrl(), kAppId, QString(), 2000}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        http.setTranslateService({peer.baseUrl(), c.appid, c.secret, 2000});
-        EXPECT_FALSE(http.translateService().missingKeys().isEmpty());
-        const Outcome outcome = translate(QStringLiteral("私密文本"));
+        http.setTranslateService(c.service);
+        const Outcome outcome = translate(QStringLiteral("文本"));
         EXPECT_EQ(outcome.calls, 1);
         EXPECT_TRUE(outcome.error.has_value());
-        EXPECT_TRUE(peer.requests().isEmpty());
     }
+    EXPECT_TRUE(peer.requests().isEmpty());
 }
 
 TEST_F(BaiduTranslateRequest, AnOversizedAnswerIsCutOffAndFails) {
