@@ -17,7 +17,8 @@ build: deps build/default/build.ninja
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
-		echo "tarvo: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop session or under xvfb-run"; \
+		echo "tarvo: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop session or under xvfb-run."; \
+		echo "Without a desktop, 'make demo' runs a whole voice session headless: the virtual mouse speaks, offline recognition answers."; \
 		exit 1; \
 	fi
 	@./build/default/src/tarvo $(ARGS)

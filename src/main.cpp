@@ -7,6 +7,7 @@
 #include "home/HomeWiring.h"
 #include "platform/Platform.h"
 #include "platform/bluetooth/BluetoothCentralFactory.h"
+#include "platform/desktop/DisplayPlatform.h"
 #include "platform/hid/HidBusFactory.h"
 #include "platform/keys/KeystrokeInjectorFactory.h"
 #include "session/SessionWiring.h"
@@ -72,10 +73,12 @@ int main(int argc, char **argv) {
     }
     if (!hasDisplay()) {
         std::fputs("tarvo: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop "
-                   "session or under xvfb-run\n",
+                   "session or under xvfb-run. Without a desktop, `make demo` runs a whole voice session "
+                   "headless.\n",
                    stderr);
         return 1;
     }
+    DisplayPlatform::choose();
     // The assistant window's web engine needs this before the application exists, even though
     // it starts only when that window is first opened.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

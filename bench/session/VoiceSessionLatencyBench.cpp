@@ -155,6 +155,7 @@ void BM_ReleaseReportToPasteFrame(benchmark::State &state) {
         .scheduler = receiver.scheduler,
         .getASRLanguageType = [] { return qint64(3); },
         .receiverKind = [] { return qint64(6); },
+        .recognitionNotSetUp = {},
         .makeLevelCapture = {},
         .spManager = std::move(window),
         .actions = std::move(delivery),

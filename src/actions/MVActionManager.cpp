@@ -9,6 +9,7 @@
 #include "app/MVMouseInfoItem.h"
 #include "app/MVUserInfoData.h"
 #include "app/NotificationCenter.h"
+#include "app/ServiceConfig.h"
 #include "app/XLTLocalizedString.h"
 #include "bluetooth/BLEModel.h"
 #include "cloud/MVHomeViewModel.h"
@@ -34,6 +35,8 @@ constexpr quint16 kForwardDelete = 117;
 
 // copyCmdIndex value that pastes with Control+V; any other pastes with Command+V.
 constexpr uint kControlVCopyCmdIndex = 1;
+// The translation key's code, whose image the indicator shows.
+constexpr qint64 kTranslationKey = 37;
 
 // Recognition codes the translation API does not know, by the API's code for that language.
 // Dialects are translated as the written language they are spoken for.
@@ -151,6 +154,16 @@ void MVActionManager::requestTranslateText(const QString &text, TranslationCallb
     if (text.isEmpty())
         return;
     const Collaborators &c = sharedMVActionManager()->m_c;
+    if (const MVHttpRequestManager::TranslateService &service = c.http.translateService();
+        !service.isSetUp()) {
+        // The request fails without sending; the user learns why instead of waiting for it.
+        ServiceConfig::logUnconfigured(QStringLiteral("translation"),
+                                       ServiceConfig::unsetKeys({{"translate_appid", service.appid},
+                                                                 {"translate_secret", service.secret}}));
+        c.indicator.showSpeechView(XLTLocalizedString::xltAppLocalizedString("翻译未设置"), kTranslationKey,
+                                   0);
+        c.indicator.dismissSpeechView(double(kNotSetUpDismissMs) / 1000.0);
+    }
     c.http.httpBaiduTranslateRequestWithQ(
         text, translationSourceCode(c.languages.readAudioLanguageCode()), c.languages.readToLanguageCode(),
         std::move(success),

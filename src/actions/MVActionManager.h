@@ -63,9 +63,12 @@ public:
     static void sendEnterWithKeyBoard();
     static void sendDelWithKeyBoard();
 
+    // How long the indicator says that translation is not set up.
+    static constexpr qint64 kNotSetUpDismissMs = 2000;
+
     // Translates the text from the recognition language into the target language. success gets
     // the translation or the service's "Error: <code>"; without an answer nothing is called.
-    // An empty text sends nothing.
+    // An empty text sends nothing; without an account the indicator says translation is not set up.
     static void requestTranslateText(const QString &text, TranslationCallback success);
     // The translation API's code for the text of a recognition-language code.
     static QString translationSourceCode(const QString &recognitionCode);

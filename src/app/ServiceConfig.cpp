@@ -1,5 +1,8 @@
 #include "app/ServiceConfig.h"
 
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <array>
@@ -7,23 +10,23 @@
 namespace {
 // The maker's own servers default to placeholder hosts that never resolve, so an unconfigured
 // build fails visibly instead of talking to a stranger. Public services default to their
-// public endpoints with the application's own credentials.
+// public endpoints but carry no credentials: a service without them is not used at all.
 constexpr std::array kEntries{
     ServiceConfig::Entry{"api_server", "TARVO_API_SERVER", "https://api.tarvo-maker.invalid"},
     ServiceConfig::Entry{"semantic_server", "TARVO_SEMANTIC_SERVER", "https://semantic.tarvo-maker.invalid"},
     ServiceConfig::Entry{"aiui_url", "TARVO_AIUI_URL", "ws://wsapi.xfyun.cn/v1/aiui"},
-    ServiceConfig::Entry{"aiui_appid", "TARVO_AIUI_APPID", "c71e09b3"},
-    ServiceConfig::Entry{"aiui_apikey", "TARVO_AIUI_APIKEY", "b4e61c09d2f87a35c6e1b9d04f2a8e53"},
+    ServiceConfig::Entry{"aiui_appid", "TARVO_AIUI_APPID", ""},
+    ServiceConfig::Entry{"aiui_apikey", "TARVO_AIUI_APIKEY", ""},
     ServiceConfig::Entry{"iat_url", "TARVO_IAT_URL", "wss://iat-api.xfyun.cn"},
-    ServiceConfig::Entry{"iat_appid", "TARVO_IAT_APPID", "c71e09b3"},
-    ServiceConfig::Entry{"iat_apikey", "TARVO_IAT_APIKEY", "9f2c6e0b4d81a7c3e5f90b2d6a48c1e7"},
-    ServiceConfig::Entry{"iat_apisecret", "TARVO_IAT_APISECRET", "e3d0f4c2817c5e1d05d2c4f9b3a17e68"},
+    ServiceConfig::Entry{"iat_appid", "TARVO_IAT_APPID", ""},
+    ServiceConfig::Entry{"iat_apikey", "TARVO_IAT_APIKEY", ""},
+    ServiceConfig::Entry{"iat_apisecret", "TARVO_IAT_APISECRET", ""},
     ServiceConfig::Entry{"relay_url", "TARVO_RELAY_URL",
                          "ws://relay.tarvo-maker.invalid:1881/webSocket/szMivo"},
     ServiceConfig::Entry{"translate_url", "TARVO_TRANSLATE_URL",
                          "https://fanyi-api.baidu.com/api/trans/vip/translate"},
-    ServiceConfig::Entry{"translate_appid", "TARVO_TRANSLATE_APPID", "48813529170384706"},
-    ServiceConfig::Entry{"translate_secret", "TARVO_TRANSLATE_SECRET", "Rj4NpV7tYs2KwG5hLd3B"},
+    ServiceConfig::Entry{"translate_appid", "TARVO_TRANSLATE_APPID", ""},
+    ServiceConfig::Entry{"translate_secret", "TARVO_TRANSLATE_SECRET", ""},
     ServiceConfig::Entry{"update_feed_url", "TARVO_UPDATE_FEED_URL",
                          "https://updates.tarvo-maker.invalid/appcast.xml"},
     ServiceConfig::Entry{"firmware_feed_url", "TARVO_FIRMWARE_FEED_URL",
@@ -33,6 +36,8 @@ constexpr std::array kEntries{
     ServiceConfig::Entry{"assistant_key", "TARVO_ASSISTANT_KEY", ""},
     ServiceConfig::Entry{"product_site", "TARVO_PRODUCT_SITE", "https://www.tarvo-maker.invalid"},
 };
+
+Q_LOGGING_CATEGORY(lcConfig, "tarvo.config")
 
 QString withoutTrailingSlash(QString url) {
     while (url.endsWith(QLatin1Char('/')))
@@ -80,4 +85,28 @@ QString ServiceConfig::apiServer() const {
 
 QString ServiceConfig::semanticServer() const {
     return withoutTrailingSlash(value(QStringLiteral("semantic_server")));
+}
+
+QStringList ServiceConfig::unsetKeys(std::initializer_list<std::pair<const char *, QString>> credentials) {
+    QStringList unset;
+    for (const auto &[key, value] : credentials) {
+        if (value.isEmpty())
+            unset.append(QString::fromLatin1(key));
+    }
+    return unset;
+}
+
+bool ServiceConfig::logUnconfigured(const QString &service, const QStringList &keys) {
+    static QMutex mutex;
+    static QSet<QString> told;
+    {
+        const QMutexLocker lock(&mutex);
+        const QString said = service + QLatin1Char(':') + keys.join(QLatin1Char(','));
+        if (told.contains(said))
+            return false;
+        told.insert(said);
+    }
+    qCWarning(lcConfig).noquote() << service << "is not set up: set" << keys.join(QStringLiteral(", "))
+                                  << "in" << defaultFilePath();
+    return true;
 }

@@ -74,6 +74,8 @@ std::optional<QString> translationFromAnswer(const QByteArray &body) {
 constexpr const char *kEventsWithUserWords[] = {"5", "25", "31"};
 
 QString replyError(QNetworkReply *reply) {
+    if (SceneRequestExecutor::answerTooLarge(reply))
+        return QStringLiteral("the answer exceeds the maximum size");
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     return status > 0 ? QStringLiteral("HTTP %1 %2").arg(status).arg(reply->errorString())
                       : reply->errorString();
@@ -189,6 +191,7 @@ void MVHttpRequestManager::httpSendFeedbackWithParameters(const QMap<QString, QS
     QNetworkRequest request(url);
     QNetworkReply *reply = session->post(request, multiPart);
     multiPart->setParent(reply);
+    SceneRequestExecutor::limitAnswerSize(reply, kMaximumAnswerSize);
     qCInfo(lcHttpRequest) << "sending feedback to" << url.toString();
 
     connect(reply, &QNetworkReply::finished, this,
@@ -197,10 +200,7 @@ void MVHttpRequestManager::httpSendFeedbackWithParameters(const QMap<QString, QS
                 session->deleteLater();
                 // An HTTP error status is a failure too, not only a broken transport.
                 if (reply->error() != QNetworkReply::NoError) {
-                    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                    const QString message =
-                        status > 0 ? QStringLiteral("HTTP %1 %2").arg(status).arg(reply->errorString())
-                                   : reply->errorString();
+                    const QString message = replyError(reply);
                     qCWarning(lcHttpRequest) << "feedback upload failed:" << message;
                     if (failure)
                         failure(message);
@@ -262,6 +262,7 @@ void MVHttpRequestManager::httpBaiduTranslateRequestWithQ(const QString &q, cons
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = session->post(request, body);
+    SceneRequestExecutor::limitAnswerSize(reply, kMaximumAnswerSize);
     connect(reply, &QNetworkReply::finished, this,
             [reply, session, success = std::move(success), failure = std::move(failure)] {
                 reply->deleteLater();

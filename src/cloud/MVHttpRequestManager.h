@@ -38,6 +38,9 @@ public:
         bool isSetUp() const { return !appid.isEmpty() && !secret.isEmpty(); }
     };
 
+    // Translations and the feedback answer are short; a bigger answer is cut off and fails.
+    static constexpr qint64 kMaximumAnswerSize = 1024 * 1024;
+
     // The application's instance, on the configured API server, created on first use.
     static MVHttpRequestManager *sharedMVHttpRequestManager();
 

@@ -17,6 +17,9 @@
 
 namespace {
 
+// Set on a reply cut off for its size.
+constexpr char kTooLargeProperty[] = "tarvoAnswerTooLarge";
+
 // Characters a URL query may hold unescaped, and the subset a query value may hold.
 constexpr char kQueryAllowed[] = "-._~!$&'()*+,;=:@/?";
 constexpr char kQueryValueAllowed[] = "-._~/?";
@@ -162,7 +165,6 @@ struct SceneRequestExecutor::Pending {
     SceneAnswerReader::Rules rules;
     SceneCallback callback;
     QString address;
-    bool tooLarge = false;
     bool delivered = false;
 
     void complete(bool success, const SceneResult &result) {
@@ -244,19 +246,26 @@ void SceneRequestExecutor::httpRequestWithScene(const MVNetSceneInterface &scene
     watch(reply, std::move(pending));
 }
 
-void SceneRequestExecutor::watch(QNetworkReply *reply, std::shared_ptr<Pending> pending) {
-    const qint64 maximum = m_maximumAnswerSize;
-    auto checkSize = [reply, pending, maximum] {
+void SceneRequestExecutor::limitAnswerSize(QNetworkReply *reply, qint64 maximum) {
+    auto checkSize = [reply, maximum] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (pending->tooLarge || reply->isFinished())
+        if (answerTooLarge(reply) || reply->isFinished())
             return;
         if (reply->bytesAvailable() > maximum || (length.isValid() && length.toLongLong() > maximum)) {
-            pending->tooLarge = true;
+            reply->setProperty(kTooLargeProperty, true);
             reply->abort();
         }
     };
-    connect(reply, &QNetworkReply::metaDataChanged, this, checkSize);
-    connect(reply, &QNetworkReply::readyRead, this, checkSize);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, checkSize);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, checkSize);
+}
+
+bool SceneRequestExecutor::answerTooLarge(const QNetworkReply *reply) {
+    return reply->property(kTooLargeProperty).toBool();
+}
+
+void SceneRequestExecutor::watch(QNetworkReply *reply, std::shared_ptr<Pending> pending) {
+    limitAnswerSize(reply, m_maximumAnswerSize);
     connect(reply, &QNetworkReply::finished, this, [this, reply, pending] {
         reply->deleteLater();
         finish(reply, *pending);
@@ -266,7 +275,7 @@ void SceneRequestExecutor::watch(QNetworkReply *reply, std::shared_ptr<Pending> 
 void SceneRequestExecutor::finish(QNetworkReply *reply, Pending &pending) {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
-    if (pending.tooLarge) {
+    if (answerTooLarge(reply)) {
         qCWarning(lcCloud) << "answer of" << pending.address << "too large";
         pending.complete(false, SceneResult::error(QStringLiteral("The answer exceeds the maximum size"),
                                                    SceneAnswerReader::AnswerTooLarge));

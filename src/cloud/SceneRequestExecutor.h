@@ -35,6 +35,11 @@ public:
     // Everything the request needs is read from the scene before this returns.
     void httpRequestWithScene(const MVNetSceneInterface &scene, SceneCallback callback);
 
+    // Aborts the reply as soon as its answer is announced or found to be larger than maximum;
+    // answerTooLarge() then says so. Also for the other requests that read whole answers.
+    static void limitAnswerSize(QNetworkReply *reply, qint64 maximum);
+    static bool answerTooLarge(const QNetworkReply *reply);
+
     // Percent-encodes every character outside the set allowed in a URL query.
     static QByteArray percentEncodeForQuery(const QString &text);
     // "key=value" pairs sorted by key, joined with "&"; nested lists and maps as key[] and key[sub].

@@ -29,6 +29,10 @@ MVAIUIWebApiAsrService::Service MVAIUIWebApiAsrService::Service::fromConfig(cons
             config.value(QStringLiteral("aiui_apikey"))};
 }
 
+QStringList MVAIUIWebApiAsrService::Service::missingKeys() const {
+    return ServiceConfig::unsetKeys({{"aiui_appid", appId}, {"aiui_apikey", apiKey}});
+}
+
 MVAIUIWebApiAsrService *MVAIUIWebApiAsrService::sharedMVAIUIWebApiAsrService() {
     static MVAIUIWebApiAsrService *shared =
         new MVAIUIWebApiAsrService(Service::fromConfig(ServiceConfig::shared()), sharedCollaborators());

@@ -15,6 +15,8 @@ public:
         QString appId;
         QString apiKey;
         static Service fromConfig(const ServiceConfig &config);
+        // The services.ini keys of the credentials it lacks.
+        QStringList missingKeys() const;
     };
 
     static constexpr const char *kSignType = "sha256";
@@ -43,6 +45,7 @@ protected:
     void installFeed() override;
     QList<QByteArray> framesFor(Status status, const QByteArray &pcm) override;
     ResultStep resultStep(const QJsonObject &message) override;
+    QStringList missingCredentials() const override { return m_service.missingKeys(); }
 
 private:
     Service m_service;

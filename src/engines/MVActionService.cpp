@@ -2,7 +2,10 @@
 
 #include "app/MVLanguageManager.h"
 #include "app/MVUserInfoData.h"
+#include "app/ServiceConfig.h"
 #include "app/UserDefaults.h"
+#include "engines/MVAIUIWebApiAsrService.h"
+#include "engines/MViFlyWebApiAsrService.h"
 
 #include <QSettings>
 
@@ -29,38 +32,73 @@ bool isOneOf(const QString &name, const char *const (&languages)[N], const MVLan
     return false;
 }
 
+struct Choice {
+    qint64 engine;
+    int asrLanguageType; // the column of the recognition table the engine reads
+};
+
+Choice choose(MVLanguageManager &languages, const MVUserInfoData &user, bool offline) {
+    using S = MVActionService;
+    if (offline)
+        return {S::kSystemEngine, int(S::kSystemEngine)};
+    const bool inChina = user.netIPAddress().startsWith(QStringLiteral("中国"));
+    const QString name = languages.readAudioLanguageName();
+    if (isOneOf(name, kAiuiLanguages, languages)) {
+        const qint64 type = inChina ? S::kAiuiEngineInChina : S::kAiuiEngineAbroad;
+        return {type, int(type)};
+    }
+    if (isOneOf(name, kDictationLanguages, languages)) {
+        if (inChina)
+            return {S::kDictationEngine, int(S::kDictationEngine)};
+        // The language code then comes from the AIUI column while the system engine runs.
+        return {S::kSystemEngine, int(S::kAiuiEngineAbroad)};
+    }
+    return {S::kSystemEngine, int(S::kSystemEngine)};
+}
+
 } // namespace
 
 qint64 MVActionService::getASRLanguageType() {
     return getASRLanguageType(MVLanguageManager::sharedMVLanguageManager(),
                               *MVUserInfoData::sharedMVUserInfoData(),
-                              offlineRecognition(*UserDefaults::standardUserDefaults()));
+                              offlineRecognition(*UserDefaults::standardUserDefaults()), &missingCredentials);
 }
 
 qint64 MVActionService::getASRLanguageType(MVLanguageManager &languages, const MVUserInfoData &user,
-                                           bool offline) {
-    if (offline) {
-        languages.setAsrLanguageType(int(kSystemEngine));
-        return kSystemEngine;
+                                           bool offline, const CredentialCheck &missingCredentials) {
+    Choice choice = choose(languages, user, offline);
+    if (choice.engine != kSystemEngine && missingCredentials && !missingCredentials(choice.engine).isEmpty())
+        choice = {kSystemEngine, int(kSystemEngine)};
+    languages.setAsrLanguageType(choice.asrLanguageType);
+    return choice.engine;
+}
+
+QStringList MVActionService::missingCloudCredentials(MVLanguageManager &languages, const MVUserInfoData &user,
+                                                     bool offline,
+                                                     const CredentialCheck &missingCredentials) {
+    const Choice choice = choose(languages, user, offline);
+    if (choice.engine == kSystemEngine || !missingCredentials)
+        return {};
+    return missingCredentials(choice.engine);
+}
+
+QStringList MVActionService::missingCloudCredentials() {
+    return missingCloudCredentials(
+        MVLanguageManager::sharedMVLanguageManager(), *MVUserInfoData::sharedMVUserInfoData(),
+        offlineRecognition(*UserDefaults::standardUserDefaults()), &missingCredentials);
+}
+
+QStringList MVActionService::missingCredentials(qint64 engine) {
+    const ServiceConfig &config = ServiceConfig::shared();
+    switch (engine) {
+    case kDictationEngine:
+        return MViFlyWebApiAsrService::Service::fromConfig(config).missingKeys();
+    case kAiuiEngineInChina:
+    case kAiuiEngineAbroad:
+        return MVAIUIWebApiAsrService::Service::fromConfig(config).missingKeys();
+    default:
+        return {};
     }
-    const bool inChina = user.netIPAddress().startsWith(QStringLiteral("中国"));
-    const QString name = languages.readAudioLanguageName();
-    if (isOneOf(name, kAiuiLanguages, languages)) {
-        const qint64 type = inChina ? kAiuiEngineInChina : kAiuiEngineAbroad;
-        languages.setAsrLanguageType(int(type));
-        return type;
-    }
-    if (isOneOf(name, kDictationLanguages, languages)) {
-        if (inChina) {
-            languages.setAsrLanguageType(int(kDictationEngine));
-            return kDictationEngine;
-        }
-        // The language code then comes from the AIUI column while the system engine runs.
-        languages.setAsrLanguageType(int(kAiuiEngineAbroad));
-        return kSystemEngine;
-    }
-    languages.setAsrLanguageType(int(kSystemEngine));
-    return kSystemEngine;
 }
 
 bool MVActionService::offlineRecognition(const QSettings &store) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QStringList>
 #include <QtGlobal>
+#include <functional>
 
 class MVLanguageManager;
 class MVUserInfoData;
@@ -20,10 +22,22 @@ public:
     // TARVO_OFFLINE_RECOGNITION=1 turns it on as well.
     static constexpr const char *kOfflineRecognitionKey = "offlineRecognitionKey";
 
-    // With the shared language manager, preferences and preferences store.
+    // The services.ini keys a cloud engine lacks; empty when it has its credentials.
+    using CredentialCheck = std::function<QStringList(qint64 engine)>;
+
+    // With the shared language manager, preferences, preferences store and service configuration.
     static qint64 getASRLanguageType();
-    // Writes the language manager's asrLanguageType and returns the engine to use.
-    static qint64 getASRLanguageType(MVLanguageManager &languages, const MVUserInfoData &user, bool offline);
+    // Writes the language manager's asrLanguageType and returns the engine to use. A cloud engine
+    // without credentials (missingCredentials answers keys) gives way to the offline one.
+    static qint64 getASRLanguageType(MVLanguageManager &languages, const MVUserInfoData &user, bool offline,
+                                     const CredentialCheck &missingCredentials = {});
+    // The keys the chosen language's cloud engine lacks; empty for a language it does not serve.
+    static QStringList missingCloudCredentials(MVLanguageManager &languages, const MVUserInfoData &user,
+                                               bool offline, const CredentialCheck &missingCredentials);
+    // With the shared instances.
+    static QStringList missingCloudCredentials();
+    // Of the shared service configuration.
+    static QStringList missingCredentials(qint64 engine);
 
     static bool offlineRecognition(const QSettings &store);
 };

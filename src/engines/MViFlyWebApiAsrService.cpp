@@ -24,6 +24,11 @@ MViFlyWebApiAsrService::Service MViFlyWebApiAsrService::Service::fromConfig(cons
             config.value(QStringLiteral("iat_apikey")), config.value(QStringLiteral("iat_apisecret"))};
 }
 
+QStringList MViFlyWebApiAsrService::Service::missingKeys() const {
+    return ServiceConfig::unsetKeys(
+        {{"iat_appid", appId}, {"iat_apikey", apiKey}, {"iat_apisecret", apiSecret}});
+}
+
 MViFlyWebApiAsrService *MViFlyWebApiAsrService::sharedMViFlyWebApiAsrService() {
     static MViFlyWebApiAsrService *shared =
         new MViFlyWebApiAsrService(Service::fromConfig(ServiceConfig::shared()), sharedCollaborators());

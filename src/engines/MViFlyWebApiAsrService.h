@@ -16,6 +16,8 @@ public:
         QString apiKey;
         QString apiSecret;
         static Service fromConfig(const ServiceConfig &config);
+        // The services.ini keys of the credentials it lacks.
+        QStringList missingKeys() const;
     };
     // The language members of the first frame.
     struct LanguageMembers {
@@ -56,6 +58,7 @@ protected:
     void installFeed() override;
     QList<QByteArray> framesFor(Status status, const QByteArray &pcm) override;
     ResultStep resultStep(const QJsonObject &message) override;
+    QStringList missingCredentials() const override { return m_service.missingKeys(); }
 
 private:
     Service m_service;

@@ -2,6 +2,7 @@
 
 #include "app/MVMouseInfoItem.h"
 #include "app/MVUserInfoData.h"
+#include "app/ServiceConfig.h"
 #include "app/XLTLocalizedString.h"
 #include "engines/EngineThreads.h"
 #include "engines/MVAudioQueueCapture.h"
@@ -126,6 +127,10 @@ QString WebSocketAsrEngine::failureText() {
     return XLTLocalizedString::xltAppLocalizedString("识别失败") + QStringLiteral("(-1)");
 }
 
+QString WebSocketAsrEngine::notSetUpText() {
+    return XLTLocalizedString::xltAppLocalizedString("识别未设置");
+}
+
 void WebSocketAsrEngine::beginAsrWithRecognitionLanguage(const QString &language,
                                                          AsrResultCallback callback) {
     // A session still running is abandoned without a word.
@@ -138,6 +143,20 @@ void WebSocketAsrEngine::beginAsrWithRecognitionLanguage(const QString &language
     m_finished = false;
     m_endRequested = false;
     m_status = StatusDone; // nothing is sent before the open event
+    if (const QStringList missing = missingCredentials(); !missing.isEmpty()) {
+        // Without credentials the service could only refuse, after learning the mouse's serial number.
+        ServiceConfig::logUnconfigured(QStringLiteral("recognition"), missing);
+        QMetaObject::invokeMethod(
+            this,
+            [this, session = m_session] {
+                if (isCurrent(session)) {
+                    m_live = false;
+                    report({false, notSetUpText(), true, AsrConnectionFailed});
+                }
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     requestWebSocket();
 }
 
@@ -146,6 +165,19 @@ void WebSocketAsrEngine::endAsr() {
     // The capture hands over what it still holds, then its end-of-audio buffer ends the stream.
     if (m_live && m_audioQueueCapture)
         m_audioQueueCapture->stopRecord();
+    scheduleLinkEnd();
+}
+
+void WebSocketAsrEngine::scheduleLinkEnd() {
+    if (!m_live || !m_isConnected || !m_linkFeed || m_status >= StatusDone)
+        return;
+    // The mouse may send nothing more after the release, and then no report carries the flag.
+    m_scheduler.schedule(kLinkEndWaitMs, [this, alive = std::weak_ptr<int>(m_alive), session = m_session] {
+        if (alive.lock() && isCurrent(session) && m_status < StatusDone) {
+            qCInfo(lcEngines) << "no last audio report after the release: the audio ends here";
+            handleChunk(session, QByteArray(), true);
+        }
+    });
 }
 
 void WebSocketAsrEngine::requestWebSocket() {
@@ -203,10 +235,14 @@ void WebSocketAsrEngine::handleConnected(quint64 session) {
     cancelTimer();
     m_isConnected = true;
     m_status = StatusOpen;
+    m_linkFeed = false;
     installFeed();
+    if (m_endRequested)
+        scheduleLinkEnd(); // the key was released before the connection opened
 }
 
 void WebSocketAsrEngine::feedFromReceiver() {
+    m_linkFeed = true;
     m_collaborators.fromRowdata(
         [this, alive = std::weak_ptr<int>(m_alive), session = m_session](const QByteArray &pcm, bool isLast) {
             if (alive.lock())
@@ -215,6 +251,7 @@ void WebSocketAsrEngine::feedFromReceiver() {
 }
 
 void WebSocketAsrEngine::feedFromBluetooth() {
+    m_linkFeed = true;
     m_collaborators.installBluetoothPcm(
         [this, alive = std::weak_ptr<int>(m_alive), session = m_session](const QByteArray &pcm, bool isLast) {
             if (alive.lock())

@@ -70,6 +70,8 @@ public:
     static constexpr qint64 kConnectTimeoutMs = 60'000;
     // After the end of the audio the service has this long to finish before the engine closes.
     static constexpr qint64 kFinalResultTimeoutMs = 15'000;
+    // A link whose last audio report never comes after the release ends its audio this late.
+    static constexpr qint64 kLinkEndWaitMs = 300;
     // Results are small; a bigger message is a broken or hostile service.
     static constexpr qint64 kMaxIncomingMessageBytes = 1 << 20;
 
@@ -102,6 +104,8 @@ public:
     static QString accentOf(const QString &language);
     // The text of a failure report: "识别失败(-1)" in the interface language.
     static QString failureText();
+    // What the user sees when no engine can recognise: neither credentials nor an offline model.
+    static QString notSetUpText();
 
 protected:
     explicit WebSocketAsrEngine(Collaborators collaborators, QObject *parent = nullptr);
@@ -123,6 +127,9 @@ protected:
     virtual QList<QByteArray> framesFor(Status status, const QByteArray &pcm) = 0;
     // Turns one result message into reports.
     virtual ResultStep resultStep(const QJsonObject &message) = 0;
+    // The services.ini keys of the credentials the engine lacks; a session without them opens
+    // no connection.
+    virtual QStringList missingCredentials() const { return {}; }
 
     // The three feeds.
     void feedFromReceiver();
@@ -136,6 +143,8 @@ private:
     void handleConnected(quint64 session);
     void handleTextMessage(quint64 session, const QString &message);
     void handleCaptureFailure(quint64 session, const QString &reason);
+    // After the release, ends a link's audio unless its flagged last report comes first.
+    void scheduleLinkEnd();
     // Ends the running session: capture stopped, connection closed, timers cancelled; then the
     // close or failure report, if any.
     void endSession(Ending ending);
@@ -159,6 +168,7 @@ private:
     bool m_live = false;           // from begin until the session's last report
     bool m_finished = false;       // the service has given its final result
     bool m_endRequested = false;   // endAsr came; a capture that starts later stops at once
+    bool m_linkFeed = false;       // audio comes from the receiver or the Bluetooth link
     Scheduler::TaskId m_timer = 0; // connection time-out, then the final-result time-out
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

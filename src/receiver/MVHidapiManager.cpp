@@ -85,6 +85,7 @@ void MVHidapiManager::onDeviceMatched(HidBus::DeviceId id, const HidBus::DeviceI
         return;
 
     m_deviceRef = id;
+    m_type = 0; // a new connection's first key is news, whatever the last one was
     const HidBus::OpenResult opened = m_bus.open(id);
     if (opened == HidBus::OpenResult::Opened) {
         MVMyUtils::getsTheConnectionModeOfTheCurrentDevice(m_prefs.mouseInfoItem());
@@ -113,6 +114,7 @@ void MVHidapiManager::onDeviceRemoved(HidBus::DeviceId id) {
     if (!m_interfaces.remove(id))
         return;
     m_deviceRef.reset();
+    m_type = 0; // the release of a held key left with the receiver
     m_needRefreshInfo = true;
     m_hidDeviceConnected = false;
     MVMyUtils::getsTheConnectionModeOfTheCurrentDevice(m_prefs.mouseInfoItem());

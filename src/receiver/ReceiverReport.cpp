@@ -86,3 +86,11 @@ qint64 ReceiverReport::receiverKind(quint16 vendorId, quint16 productId) {
     }
     return 0;
 }
+
+QList<std::pair<quint16, quint16>> ReceiverReport::knownReceivers() {
+    QList<std::pair<quint16, quint16>> ids;
+    for (const KindRow &row : kReceiverKinds)
+        ids.append({quint16(QByteArray(row.vendor).toUShort(nullptr, 16)),
+                    quint16(QByteArray(row.product).toUShort(nullptr, 16))});
+    return ids;
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <utility>
 
 // The receiver's input reports and the receiver kind table, as plain functions so that the
 // manager, the tests and the fuzz targets share one reading of the bytes.
@@ -39,4 +41,6 @@ public:
     static QString serialNumber(QByteArrayView sixBytes);
     // Receiver kind (`devieType`) for the receiver's USB IDs; 0 for unknown receivers.
     static qint64 receiverKind(quint16 vendorId, quint16 productId);
+    // The vendor and product IDs of every receiver receiverKind knows.
+    static QList<std::pair<quint16, quint16>> knownReceivers();
 };

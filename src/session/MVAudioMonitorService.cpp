@@ -1,10 +1,14 @@
 #include "session/MVAudioMonitorService.h"
 
+#include "app/LogText.h"
 #include "app/MVLanguageManager.h"
 #include "app/NotificationCenter.h"
+#include "app/ServiceConfig.h"
 #include "app/XLTLocalizedString.h"
+#include "engines/EngineThreads.h"
 #include "engines/MVAudioQueueCapture.h"
 #include "engines/MVVoiceAuthorizeManager.h"
+#include "engines/WebSocketAsrEngine.h"
 #include "platform/ThreadHop.h"
 #include "platform/time/Clock.h"
 #include "receiver/MVHidapiManager.h"
@@ -84,6 +88,9 @@ MVAudioMonitorService::MVAudioMonitorService(Collaborators collaborators, QObjec
 
 MVAudioMonitorService::~MVAudioMonitorService() {
     m_c.receiver.setCallbackBlock({});
+    if (m_audioQueueCapture)
+        m_audioQueueCapture->stopRecord();
+    EngineThreads::releaseOffMainThread(std::move(m_audioQueueCapture));
 }
 
 void MVAudioMonitorService::hidCallbackType(qint64 code) {
@@ -180,6 +187,7 @@ void MVAudioMonitorService::beginAsr() {
 void MVAudioMonitorService::startSession() {
     m_c.receiver.setTheLastPcmPack(false);
     m_hadStart = false;
+    m_notSetUp = false;
     const double now = double(m_c.clock.nowMs()) / 1000.0;
     if (m_startTime > 0) {
         const double previous = m_startTime;
@@ -193,12 +201,19 @@ void MVAudioMonitorService::startSession() {
         }
     }
     m_startTime = now;
+    m_currentASRLanguageType = m_c.getASRLanguageType ? m_c.getASRLanguageType() : 0;
+    if (const QStringList keys = m_c.recognitionNotSetUp ? m_c.recognitionNotSetUp() : QStringList();
+        !keys.isEmpty()) {
+        ServiceConfig::logUnconfigured(QStringLiteral("recognition"), keys);
+        m_notSetUp = true;
+        m_c.indicator.showSpeechView(WebSocketAsrEngine::notSetUpText(), m_pressType, 0);
+        return;
+    }
     m_hadStart = true;
     if (m_pressType != kSilentPressed)
         m_c.indicator.showSpeechView(XLTLocalizedString::xltAppLocalizedString("请说话······"), m_pressType,
                                      0);
 
-    m_currentASRLanguageType = m_c.getASRLanguageType ? m_c.getASRLanguageType() : 0;
     AsrEngine *engine = currentEngine();
     engine->setByBluetooth(false);
 
@@ -208,6 +223,8 @@ void MVAudioMonitorService::startSession() {
         // one replaces its capture.
         if (m_audioQueueCapture)
             m_audioQueueCapture->stopRecord();
+        // Closing the sound server's stream blocks, so the old capture goes on a pool thread.
+        EngineThreads::releaseOffMainThread(std::move(m_audioQueueCapture));
         m_audioQueueCapture = m_c.makeLevelCapture ? m_c.makeLevelCapture() : nullptr;
         if (m_audioQueueCapture) {
             MVSpeechViewShow *indicator = &m_c.indicator;
@@ -239,7 +256,11 @@ void MVAudioMonitorService::startSession() {
 
 void MVAudioMonitorService::endAsr() {
     if (!m_hadStart) {
-        m_c.indicator.dismissSpeechView();
+        if (m_notSetUp)
+            m_c.indicator.dismissWithFinishString(WebSocketAsrEngine::notSetUpText(),
+                                                  double(kNotSetUpDismissMs) / 1000.0);
+        else
+            m_c.indicator.dismissSpeechView();
         return;
     }
     // The session is over: a stray release later must not end it, and deliver its text, again.
@@ -296,7 +317,7 @@ void MVAudioMonitorService::dealWithAsrResult() {
 
 void MVAudioMonitorService::systemAsrIdentification() {
     const QString translation = m_c.spManager.getReResultStr ? m_c.spManager.getReResultStr() : QString();
-    qCInfo(lcSession) << "delivering translation:" << translation;
+    qCInfo(lcSession).noquote() << "delivering translation:" << loggedText(translation);
     call(m_c.actions.copyAndPasteResult, translation, false);
 }
 
@@ -326,15 +347,16 @@ void MVAudioMonitorService::handleResult(bool success, const QString &text, qint
         call(m_c.spManager.setContinueStr, text);
     } else if (resultType == AsrSentenceComplete) {
         call(m_c.spManager.confirm);
-        // Stable lines that scripts and the demo read.
-        qCInfo(lcSession).noquote() << "recognised:" << m_lastInterimText;
-        qCInfo(lcSession).noquote() << "result window:" << recognisedText();
+        // Stable lines that scripts and the demo read: the bare text when texts are logged.
+        const auto shown = [](const QString &text) { return logsUserText() ? text : loggedText(text); };
+        qCInfo(lcSession).noquote() << "recognised:" << shown(m_lastInterimText);
+        qCInfo(lcSession).noquote() << "result window:" << shown(recognisedText());
     }
 }
 
 void MVAudioMonitorService::typeRecognisedText() {
     const QString text = recognisedText();
-    qCInfo(lcSession) << "delivering text:" << text;
+    qCInfo(lcSession).noquote() << "delivering text:" << loggedText(text);
     call(m_c.actions.copyAndPasteResult, text, false);
 }
 

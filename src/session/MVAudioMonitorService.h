@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -64,6 +65,9 @@ public:
         Scheduler &scheduler;
         std::function<qint64()> getASRLanguageType; // MVActionService
         std::function<qint64()> receiverKind;       // devieType of the mouse record
+        // The services.ini keys to set when nothing can recognise the chosen language: its cloud
+        // engine lacks credentials and there is no offline model; empty otherwise.
+        std::function<QStringList()> recognitionNotSetUp;
         // A capture of the default input, run only for the indicator's level.
         std::function<std::unique_ptr<MVAudioQueueCapture>()> makeLevelCapture;
         ResultWindow spManager;
@@ -76,6 +80,7 @@ public:
     static constexpr qint64 kTooFastDismissMs = 500;
     static constexpr qint64 kModePromptDismissMs = 800;
     static constexpr qint64 kAssistantReturnDelayMs = 750;
+    static constexpr qint64 kNotSetUpDismissMs = 2000;
 
     // The application's controller over the shared instances (SessionWiring); created at start-up.
     static MVAudioMonitorService *sharedMVAudioMonitorService();
@@ -115,4 +120,5 @@ private:
     qint64 m_currentASRLanguageType = 0;
     std::unique_ptr<MVAudioQueueCapture> m_audioQueueCapture;
     QString m_lastInterimText;
+    bool m_notSetUp = false; // the last press found no engine: its release keeps saying so
 };

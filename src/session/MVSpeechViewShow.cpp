@@ -6,6 +6,7 @@
 #include "session/SpeechViewImages.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMetaObject>
 #include <QScreen>
@@ -34,6 +35,10 @@ constexpr int kWindowHeight = 40;
 constexpr int kRightInset = 200;
 constexpr int kBottomInset = 80;
 constexpr qint64 kFirstLevelStep = 51;
+constexpr int kTextLeft = 55;
+constexpr int kTextRightInset = 4;
+constexpr int kTextPixelSize = 16;
+constexpr int kSmallestTextPixelSize = 10;
 } // namespace
 
 MVSpeechViewShow *MVSpeechViewShow::sharedMVSpeechViewShow() {
@@ -72,10 +77,10 @@ MVSpeechViewShow::MVSpeechViewShow(Scheduler &scheduler, std::function<bool()> i
     m_speechWindow->setAutoFillBackground(true);
 
     m_tipImageView->setGeometry(0, 0, 40, 40);
-    m_tipTextView->setGeometry(55, 9, 150, 18);
+    m_tipTextView->setGeometry(kTextLeft, 9, kWindowWidth - kTextLeft - kTextRightInset, 18);
     m_volumeView->setGeometry(40, 0, 12, 40);
     QFont font = m_tipTextView->font();
-    font.setPixelSize(16);
+    font.setPixelSize(kTextPixelSize);
     m_tipTextView->setFont(font);
     m_tipTextView->setStyleSheet(QStringLiteral("color: rgb(10, 10, 10); background: transparent;"));
     setImage(QStringLiteral("SpeechLeft"));
@@ -109,13 +114,13 @@ QString MVSpeechViewShow::levelImageNameFor(qint64 level) {
 }
 
 void MVSpeechViewShow::showSpeechView(const QString &text, qint64 type, qint64 bleEvent) {
-    m_isShow = true;
+    // The flag changes with the window, on the main thread only.
     ThreadHop::runOnThreadOf(this, [this, text, type, bleEvent] {
         m_isShow = true;
         cancelDismiss();
         if (const QString image = imageNameFor(type, bleEvent); !image.isEmpty())
             setImage(image);
-        m_tipTextView->setText(text);
+        setTipText(text);
         placeWindow();
         m_speechWindow->show();
         m_speechWindow->raise();
@@ -149,7 +154,7 @@ void MVSpeechViewShow::dismissWithFinishString(const QString &text, double delay
             dismiss();
             return;
         }
-        m_tipTextView->setText(text);
+        setTipText(text);
         scheduleDismiss(delaySeconds);
     });
 }
@@ -171,7 +176,20 @@ void MVSpeechViewShow::dismiss() {
 }
 
 QString MVSpeechViewShow::text() const {
-    return m_tipTextView->text();
+    return m_text;
+}
+
+void MVSpeechViewShow::setTipText(const QString &text) {
+    m_text = text;
+    // Longer texts of some languages get a smaller font rather than lose their end.
+    QFont font = m_tipTextView->font();
+    int size = kTextPixelSize;
+    font.setPixelSize(size);
+    while (size > kSmallestTextPixelSize &&
+           QFontMetrics(font).horizontalAdvance(text) > m_tipTextView->width())
+        font.setPixelSize(--size);
+    m_tipTextView->setFont(font);
+    m_tipTextView->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, m_tipTextView->width()));
 }
 
 void MVSpeechViewShow::setImage(const QString &name) {

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <atomic>
 #include <functional>
 
 class QLabel;
@@ -32,7 +31,8 @@ public:
     void dismissSpeechView();
     void dismissSpeechView(double delaySeconds);
     void dismiss();
-    bool isShow() const { return m_isShow.load(); }
+    // Main thread: whether the window is up or about to be.
+    bool isShow() const { return m_isShow; }
 
     // What the window shows, for the main thread.
     QWidget *speechWindow() const { return m_speechWindow; }
@@ -46,17 +46,19 @@ public:
 
 private:
     void setImage(const QString &name);
+    void setTipText(const QString &text);
     void scheduleDismiss(double delaySeconds);
     void cancelDismiss();
     void placeWindow();
 
     Scheduler &m_scheduler;
     std::function<bool()> m_isGPTModelDevice;
-    std::atomic<bool> m_isShow{false};
+    bool m_isShow = false; // main thread only
     QWidget *m_speechWindow;
     QLabel *m_tipImageView;
     QLabel *m_volumeView;
     QLabel *m_tipTextView;
+    QString m_text; // as given; the label may show it shortened
     QString m_imageName;
     QString m_levelImageName;
     Scheduler::TaskId m_timer = 0;

@@ -20,6 +20,7 @@
 #include "engines/MVSystemAsrService.h"
 #include "engines/MVVoiceAuthorizeManager.h"
 #include "engines/MViFlyWebApiAsrService.h"
+#include "engines/SpeechModelLocator.h"
 #include "platform/Platform.h"
 #include "presenter/MVPartialZoomViewShow.h"
 #include "presenter/MVRedDotViewShow.h"
@@ -102,6 +103,15 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
         .scheduler = Platform::scheduler(),
         .getASRLanguageType = [] { return MVActionService::getASRLanguageType(); },
         .receiverKind = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->devieType(); },
+        .recognitionNotSetUp =
+            [] {
+                // The engine choice has already fallen back to the offline column: its model decides.
+                QStringList keys = MVActionService::missingCloudCredentials();
+                const QString locale = MVLanguageManager::sharedMVLanguageManager().readAudioLanguageCode();
+                if (!keys.isEmpty() && SpeechModelLocator().modelFor(locale))
+                    keys.clear();
+                return keys;
+            },
         .makeLevelCapture = [] { return std::make_unique<MVAudioQueueCapture>(); },
         .spManager = resultWindow(),
         .actions = actions(),

@@ -1,6 +1,7 @@
 #include "ActionsFixture.h"
 #include "Wait.h"
 #include "actions/SpeechParsingManager.h"
+#include "app/XLTLocalizedString.h"
 
 #include <QPushButton>
 
@@ -241,3 +242,16 @@ TEST(TranslationSourceCode, RecognitionCodesBecomeTheServiceCodes) {
 }
 
 } // namespace
+
+TEST_F(TranslateRequest, WithoutAnAccountNothingIsSentAndTheIndicatorSaysSo) {
+    http.setTranslateService({peer.baseUrl(), QString(), QString(), 2000});
+    int calls = 0;
+    MVActionManager::requestTranslateText(QStringLiteral("私密的话"), [&](const QString &) { ++calls; });
+    EXPECT_TRUE(indicator.isShow());
+    EXPECT_EQ(indicator.text(), XLTLocalizedString::xltAppLocalizedString("翻译未设置"));
+    QCoreApplication::processEvents();
+    scheduler.advance(MVActionManager::kNotSetUpDismissMs);
+    EXPECT_FALSE(indicator.isShow());
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(peer.requests().isEmpty());
+}

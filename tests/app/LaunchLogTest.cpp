@@ -3,11 +3,14 @@
 #include "app/LogMessageHandler.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 QByteArray readAll(const QString &path) {
@@ -60,6 +63,46 @@ TEST(LaunchLog, RedirectsBothStreamsAfterTheHeader) {
     EXPECT_EQ(path, log.filePath());
     EXPECT_EQ(readAll(path), kHeader + "out line\nerr line\n");
     EXPECT_EQ(readAll(streams.outPath), "");
+}
+
+TEST(LaunchLog, OnlyTheUserMayReadTheLog) {
+    QTemporaryDir dir;
+    ManualClock clock;
+    const LaunchLog log(dir.path(), clock, [] { return true; });
+    QFile earlier(log.filePath()); // left readable by an older version
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    ASSERT_TRUE(earlier.setPermissions(earlier.permissions() | QFileDevice::ReadOther));
+    for (qint64 step : {0, 1000}) {
+        clock.advance(step);
+        const QString path = log.redirect();
+        SCOPED_TRACE(path.toStdString());
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+}
+
+TEST(LaunchLog, KeepsTheLogsOfTheLastTwentyLaunches) {
+    QTemporaryDir dir;
+    ManualClock clock;
+    const LaunchLog log(dir.path(), clock, [] { return true; });
+    QStringList launches;
+    for (int i = 0; i < 25; ++i) {
+        clock.advance(60'000);
+        launches.append(log.redirect());
+    }
+    const QString notALaunch = dir.filePath(QStringLiteral("notes.log"));
+    QFile(notALaunch).open(QIODevice::WriteOnly);
+    clock.advance(60'000);
+    launches.append(log.redirect());
+
+    QStringList left = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_TRUE(left.removeOne(QStringLiteral("notes.log")));
+    QStringList expected;
+    for (const QString &path : launches.mid(launches.size() - LaunchLog::kKeptLaunches))
+        expected.append(QFileInfo(path).fileName());
+    EXPECT_EQ(left, expected);
 }
 
 TEST(LaunchLog, SecondLaunchInTheSameSecondAppendsWithoutSecondHeader) {

@@ -155,4 +155,14 @@ TEST_F(BaiduTranslateRequest, WithoutAddressOrAccountItFailsWithoutSending) {
     EXPECT_TRUE(peer.requests().isEmpty());
 }
 
+TEST_F(BaiduTranslateRequest, AnOversizedAnswerIsCutOffAndFails) {
+    const QByteArray huge = R"({"trans_result":[{"dst":")" +
+                            QByteArray(MVHttpRequestManager::kMaximumAnswerSize, 'a') + R"("}]})";
+    peer.script(kPath, Reply::with(200, "application/json", huge));
+    const Outcome outcome = translate(QStringLiteral("文本"));
+    EXPECT_EQ(outcome.calls, 1);
+    ASSERT_TRUE(outcome.error.has_value());
+    EXPECT_TRUE(outcome.error->contains(QLatin1String("maximum size"))) << outcome.error->toStdString();
+}
+
 } // namespace

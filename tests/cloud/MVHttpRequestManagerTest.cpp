@@ -109,6 +109,14 @@ TEST_F(FeedbackUpload, MissingLogFileSendsFormWithoutIt) {
     EXPECT_EQ(parts.keys(), (QList<QByteArray>{"a"}));
 }
 
+TEST_F(FeedbackUpload, OversizedAnswerIsCutOffAndFails) {
+    HttpTestPeer peer(200, "application/json", QByteArray(MVHttpRequestManager::kMaximumAnswerSize + 1, ' '));
+    MVHttpRequestManager manager(peer.baseUrl(), [this] { return m_logPath; });
+    const Outcome outcome = sendFeedback(manager, {{QStringLiteral("a"), QStringLiteral("b")}});
+    ASSERT_TRUE(outcome.error.has_value());
+    EXPECT_TRUE(outcome.error->contains(QLatin1String("maximum size"))) << outcome.error->toStdString();
+}
+
 TEST(FeedbackUploadTransport, UnreachableServerReportsFailure) {
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     QString base;

@@ -2,6 +2,9 @@
 
 #include "platform/audio/AudioInput.h"
 
+#include <QThread>
+#include <atomic>
+
 // An audio input the test drives: feed() delivers bytes as the capture thread would,
 // stop() hands over the stop at once unless the test holds it back.
 class FakeAudioInput final : public AudioInput {
@@ -12,10 +15,12 @@ public:
         int starts = 0;
         bool stopRequested = false;
         bool holdStop = false;
+        std::atomic<QThread *> destroyedOn{nullptr};
     };
 
     explicit FakeAudioInput(std::shared_ptr<State> state = std::make_shared<State>())
         : m_state(std::move(state)) {}
+    ~FakeAudioInput() override { m_state->destroyedOn = QThread::currentThread(); }
 
     void start(Handlers handlers, int bufferBytes) override {
         m_state->handlers = std::move(handlers);

@@ -263,3 +263,54 @@ TEST(MVAIUIWebApiAsrService, DefaultInputThatFailsEndsTheSession) {
     EXPECT_EQ(s.f.reports, QList<Report>({{false, WebSocketAsrEngine::failureText(), true, 4}}));
     EXPECT_TRUE(waitUntil([&] { return s.peer.last().disconnected; }));
 }
+
+TEST(MVAIUIWebApiAsrService, ReceiverThatFallsSilentAfterTheReleaseStillEndsTheAudio) {
+    AiuiSession s;
+    s.f.deviceType = AsrAudioSources::kReceiverWithAudio;
+    ASSERT_TRUE(s.begin());
+    ASSERT_TRUE(waitUntil([&] { return bool(s.f.receiverPcm); }));
+    for (int i = 0; i < 3; ++i)
+        s.f.receiverPcm(rampPcm(256), false);
+    ASSERT_TRUE(waitUntil([&] { return s.peer.last().audioMessages == 3; }));
+
+    s.engine->endAsr(); // released, and no report carries the last-packet flag
+    s.f.scheduler.advance(WebSocketAsrEngine::kLinkEndWaitMs - 1);
+    EXPECT_FALSE(s.peer.last().frames.contains("--end--"));
+    s.f.scheduler.advance(1);
+    ASSERT_TRUE(waitUntil([&] { return s.peer.last().frames.contains("--end--"); }));
+    // A late flagged report adds nothing.
+    s.f.receiverPcm(rampPcm(256), true);
+
+    // The service never answers: the wait for its final result is bounded too.
+    s.f.scheduler.advance(WebSocketAsrEngine::kFinalResultTimeoutMs);
+    ASSERT_TRUE(s.f.waitForReports(1));
+    EXPECT_EQ(s.f.reports.last(), (Report{false, QString(), true, AsrConnectionFailed}));
+    EXPECT_EQ(s.peer.last().frames.count("--end--"), 1);
+    EXPECT_EQ(s.peer.last().audioMessages, 3);
+}
+
+TEST(MVAIUIWebApiAsrService, WithoutCredentialsNoConnectionIsOpened) {
+    struct Case {
+        const char *name;
+        QString appId, apiKey;
+    };
+    const Case cases[] = {
+        {"neither", {}, {}},
+        {"no key", QStringLiteral("app"), {}},
+        {"no application", {}, QStringLiteral("key")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CloudFixture f;
+        AiuiPeer peer;
+        MVAIUIWebApiAsrService engine({peer.url(QStringLiteral("/v1/aiui")), c.appId, c.apiKey},
+                                      f.collaborators());
+        engine.beginAsrWithRecognitionLanguage(QStringLiteral("main"), f.callback());
+        EXPECT_TRUE(f.reports.isEmpty()); // never before begin returns
+        ASSERT_TRUE(f.waitForReports(1));
+        EXPECT_EQ(f.reports, QList<Report>{(Report{false, WebSocketAsrEngine::notSetUpText(), true,
+                                                   AsrConnectionFailed})});
+        EXPECT_TRUE(peer.connections().isEmpty());
+        EXPECT_EQ(engine.webSocket(), nullptr);
+    }
+}

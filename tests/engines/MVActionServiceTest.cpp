@@ -11,9 +11,17 @@ namespace {
 constexpr uint kSimplifiedChinese = 0;
 constexpr uint kEnglish = 4;
 constexpr uint kJapanese = 5;
+// The language manager and the preferences the engine choice reads.
+struct EngineChoiceTest : ::testing::Test {
+    QTemporaryDir dir;
+    QSettings store{dir.filePath("Tarvo.ini"), QSettings::IniFormat};
+    NotificationCenter center;
+    MVLanguageManager languages{store, [] { return 0; }, center};
+    MVUserInfoData user{&store};
+};
 } // namespace
 
-TEST(MVActionService, EngineFollowsLanguageLocationAndTheOfflineSetting) {
+TEST_F(EngineChoiceTest, EngineFollowsLanguageLocationAndTheOfflineSetting) {
     struct Case {
         const char *location;
         uint language;
@@ -31,12 +39,6 @@ TEST(MVActionService, EngineFollowsLanguageLocationAndTheOfflineSetting) {
         {"中国", kEnglish, true, 0, 0},
         {"美国加利福尼亚州", kSimplifiedChinese, true, 0, 0},
     };
-    QTemporaryDir dir;
-    QSettings store(dir.filePath("Tarvo.ini"), QSettings::IniFormat);
-    NotificationCenter center;
-    MVLanguageManager languages(
-        store, [] { return 0; }, center);
-    MVUserInfoData user(&store);
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.location << " language " << c.language << " offline " << c.offline);
@@ -44,6 +46,39 @@ TEST(MVActionService, EngineFollowsLanguageLocationAndTheOfflineSetting) {
         languages.setAudioLanguageIndex(c.language);
         languages.setAsrLanguageType(-1);
         EXPECT_EQ(MVActionService::getASRLanguageType(languages, user, c.offline), c.engine);
+        EXPECT_EQ(languages.asrLanguageType(), c.asrLanguageType);
+    }
+}
+
+TEST_F(EngineChoiceTest, CloudEngineWithoutCredentialsGivesWayToTheOfflineOne) {
+    struct Case {
+        const char *location;
+        uint language;
+        QList<qint64> unconfigured;
+        qint64 engine;
+        int asrLanguageType;
+        QStringList missing; // what missingCloudCredentials reports
+    };
+    const QStringList aiuiKeys{"aiui_appid"};
+    const Case cases[] = {
+        {"中国", kEnglish, {3, 4}, 0, 0, aiuiKeys},
+        {"美国加利福尼亚州", kSimplifiedChinese, {3, 4}, 0, 0, aiuiKeys},
+        {"中国", kEnglish, {1}, 3, 3, {}},
+        {"中国", kJapanese, {1, 3, 4}, 0, 0, {}}, // the offline engine's language anyway
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.location << " language " << c.language);
+        const MVActionService::CredentialCheck check = [&](qint64 engine) {
+            if (!c.unconfigured.contains(engine))
+                return QStringList();
+            return aiuiKeys;
+        };
+        user.setNetIPAddress(QString::fromUtf8(c.location));
+        languages.setAudioLanguageIndex(c.language);
+        languages.setAsrLanguageType(-1);
+        EXPECT_EQ(MVActionService::missingCloudCredentials(languages, user, false, check), c.missing);
+        EXPECT_EQ(languages.asrLanguageType(), -1); // asking changes nothing
+        EXPECT_EQ(MVActionService::getASRLanguageType(languages, user, false, check), c.engine);
         EXPECT_EQ(languages.asrLanguageType(), c.asrLanguageType);
     }
 }

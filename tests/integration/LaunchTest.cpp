@@ -41,6 +41,7 @@ TEST(Launch, WithoutADisplaySaysSoAndFails) {
     const QList<QByteArray> lines = tarvo.readAllStandardError().trimmed().split('\n');
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.first().contains("no display")) << lines.first().constData();
+    EXPECT_TRUE(lines.first().contains("make demo")) << lines.first().constData();
 }
 
 TEST(Launch, SecondLaunchBringsTheFirstForwardAndBothLogIntoTheirFile) {

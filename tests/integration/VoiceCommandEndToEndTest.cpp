@@ -163,6 +163,7 @@ protected:
             .scheduler = scheduler,
             .getASRLanguageType = [] { return kAiuiEngine; },
             .receiverKind = [this] { return prefs.mouseInfoItem()->devieType(); },
+            .recognitionNotSetUp = {},
             .makeLevelCapture = {},
             .spManager =
                 {

@@ -4,7 +4,7 @@
 // prints what it sees, and answers every utterance with the given text.
 //
 //   tarvo-asr-peer aiui|iat|relay [--text 你好世界]
-//   then start tarvo with the printed TARVO_*_URL setting.
+//   then start tarvo with the printed TARVO_* settings.
 #include "AiuiPeer.h"
 #include "IatPeer.h"
 #include "RelayPeer.h"
@@ -24,28 +24,37 @@ QTextStream &out() {
     return stream;
 }
 
+// The configured credential, or a stand-in that the printed setting then carries too.
+QString credential(const char *key, const char *variable, QString &setting) {
+    QString value = ServiceConfig::shared().value(QString::fromLatin1(key));
+    if (value.isEmpty()) {
+        value = QStringLiteral("local-") + QString::fromLatin1(key);
+        setting += QStringLiteral(" %1=%2").arg(QString::fromLatin1(variable), value);
+    }
+    return value;
+}
+
 std::unique_ptr<WebSocketPeer> makePeer(const QString &service, const QString &text, QString &setting) {
-    const ServiceConfig &config = ServiceConfig::shared();
     if (service == QLatin1String("aiui")) {
         auto peer = std::make_unique<AiuiPeer>();
-        peer->appId = config.value(QStringLiteral("aiui_appid"));
-        peer->apiKey = config.value(QStringLiteral("aiui_apikey"));
+        setting = QStringLiteral("TARVO_AIUI_URL=") + peer->url(QStringLiteral("/v1/aiui"));
+        peer->appId = credential("aiui_appid", "TARVO_AIUI_APPID", setting);
+        peer->apiKey = credential("aiui_apikey", "TARVO_AIUI_APIKEY", setting);
         peer->script(WebSocketPeer::OnFirstAudio,
                      {Action::text(AiuiPeer::result("rpl", {text.left(1)}, false))});
         peer->script(WebSocketPeer::OnEnd, {Action::text(AiuiPeer::result("rpl", {text}, false)),
                                             Action::text(AiuiPeer::result("apd", {text}, false)),
                                             Action::text(AiuiPeer::result("rpl", {}, true))});
-        setting = QStringLiteral("TARVO_AIUI_URL=") + peer->url(QStringLiteral("/v1/aiui"));
         return peer;
     }
     if (service == QLatin1String("iat")) {
         auto peer = std::make_unique<IatPeer>();
-        peer->appId = config.value(QStringLiteral("iat_appid"));
-        peer->apiKey = config.value(QStringLiteral("iat_apikey"));
-        peer->apiSecret = config.value(QStringLiteral("iat_apisecret"));
+        setting = QStringLiteral("TARVO_IAT_URL=") + peer->url();
+        peer->appId = credential("iat_appid", "TARVO_IAT_APPID", setting);
+        peer->apiKey = credential("iat_apikey", "TARVO_IAT_APIKEY", setting);
+        peer->apiSecret = credential("iat_apisecret", "TARVO_IAT_APISECRET", setting);
         peer->script(WebSocketPeer::OnEnd,
                      {Action::text(IatPeer::result({text}, false)), Action::text(IatPeer::result({}, true))});
-        setting = QStringLiteral("TARVO_IAT_URL=") + peer->url();
         return peer;
     }
     if (service == QLatin1String("relay")) {

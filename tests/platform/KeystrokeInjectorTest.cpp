@@ -1,3 +1,5 @@
+#include "platform/desktop/DisplayPlatform.h"
+#include "platform/keys/KeystrokeInjectorFactory.h"
 #include "platform/keys/MacKeyMap.h"
 #include "platform/keys/RecordingKeystrokeInjector.h"
 #include "platform/keys/UinputKeystrokeInjector.h"
@@ -77,4 +79,76 @@ TEST(KeystrokeBackends, MissingDeviceOrDisplayReportsUnavailableAndTypesNothing)
     XTestKeystrokeInjector xtest(QByteArrayLiteral(":9999"));
     EXPECT_FALSE(xtest.isAvailable());
     EXPECT_FALSE(xtest.postKeyboardEvent(9, 0x100000, true));
+}
+
+namespace {
+// A backend that works or not, known by its name.
+class StandInInjector final : public KeystrokeInjector {
+public:
+    StandInInjector(QString name, bool available) : m_name(std::move(name)), m_available(available) {}
+    bool isAvailable() const override { return m_available; }
+    QString backendName() const override { return m_name; }
+
+protected:
+    bool typeChord(const KeyChord &) override { return m_available; }
+
+private:
+    QString m_name;
+    bool m_available;
+};
+} // namespace
+
+TEST(KeystrokeInjectorFactory, XTestDoesNotCountOnAWaylandSession) {
+    struct Case {
+        const char *name;
+        QList<QPair<const char *, const char *>> environment;
+        bool uinputWorks;
+        QString chosen; // backendName
+        bool available;
+    };
+    const Case cases[] = {
+        {"X11 with uinput", {{"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":0"}}, true, "uinput", true},
+        {"X11 without uinput", {{"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":0"}}, false, "XTest", true},
+        {"Wayland with uinput", {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}}, true, "uinput", true},
+        {"Wayland session type", {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}}, false, "none", false},
+        {"Wayland display", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, false, "none", false},
+        {"dry run", {{"TARVO_KEYSTROKES", "dry"}, {"WAYLAND_DISPLAY", "wayland-0"}}, false, "recorder", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment;
+        for (const auto &[name, value] : c.environment)
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        const KeystrokeInjectorFactory::Backends backends{
+            [&c] { return std::make_unique<StandInInjector>(QStringLiteral("uinput"), c.uinputWorks); },
+            [] { return std::make_unique<StandInInjector>(QStringLiteral("XTest"), true); },
+        };
+        const std::unique_ptr<KeystrokeInjector> chosen =
+            KeystrokeInjectorFactory::create(environment, backends);
+        EXPECT_EQ(chosen->backendName(), c.chosen);
+        EXPECT_EQ(chosen->isAvailable(), c.available);
+    }
+}
+
+TEST(DisplayPlatform, X11IsChosenWhenThereIsAnXDisplayAndNoChoiceWasMade) {
+    struct Case {
+        const char *name;
+        QList<QPair<const char *, const char *>> environment;
+        QByteArray plugin;
+    };
+    const Case cases[] = {
+        {"Wayland desktop with XWayland", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, "xcb"},
+        {"X11 desktop", {{"DISPLAY", ":1"}}, "xcb"},
+        {"Wayland without XWayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, ""},
+        {"the user's choice", {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}, ""},
+        {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, ""},
+        {"no display", {}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment;
+        for (const auto &[name, value] : c.environment)
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        EXPECT_EQ(DisplayPlatform::chosenPlugin(environment), c.plugin);
+    }
 }

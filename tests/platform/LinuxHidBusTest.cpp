@@ -1,7 +1,10 @@
 #include "platform/hid/LinuxHidBus.h"
+#include "Wait.h"
 #include "platform/Platform.h"
 #include "platform/hid/HidBusFactory.h"
 #include "platform/hid/HidReportDescriptor.h"
+#include "platform/hid/HidReportReader.h"
+#include "platform/hid/HidrawHandle.h"
 #include "platform/hid/VirtualDeviceServer.h"
 #include "platform/hid/VirtualHidBus.h"
 
@@ -9,6 +12,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,3 +141,43 @@ TEST(HidBusFactory, InstallsTheVirtualBusWhenAskedAndHidrawOtherwise) {
 }
 
 } // namespace
+
+TEST(HidReportReader, ReadsOnlyWhenAReportWaitsAndWritesNeverWait) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends), 0);
+    const int device = ends[1]; // the receiver's side
+    const std::shared_ptr<HidrawHandle> handle = HidrawHandle::adopt(ends[0]);
+    HidReportReader reader(handle);
+    QList<QByteArray> reports;
+    QStringList failures;
+    QObject::connect(&reader, &HidReportReader::reportRead, [&](const QByteArray &r) { reports.append(r); });
+    QObject::connect(&reader, &HidReportReader::readFailed, [&](const QString &e) { failures.append(e); });
+
+    // Idle: the event loop runs, and nothing is read.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reader.readAttempts(), 0);
+
+    const QList<QByteArray> sent{QByteArray::fromHex("0a0100502100"), QByteArray::fromHex("9c31"),
+                                 QByteArray(64, 'x')};
+    for (const QByteArray &r : sent)
+        ASSERT_EQ(::send(device, r.constData(), size_t(r.size()), 0), r.size());
+    ASSERT_TRUE(waitUntil([&] { return reports.size() == sent.size(); }));
+    EXPECT_EQ(reports, sent);
+    EXPECT_EQ(reader.readAttempts(), int(sent.size())); // one read per report, no polling between
+
+    // A write goes straight out from this thread.
+    QString error;
+    const QByteArray frame = QByteArray::fromHex("000a04a000000000");
+    EXPECT_EQ(handle->write(frame, &error), frame.size());
+    char received[16] = {};
+    EXPECT_EQ(::recv(device, received, sizeof received, MSG_DONTWAIT), frame.size());
+    EXPECT_EQ(QByteArray(received, frame.size()), frame);
+
+    // The device goes away: reading stops with a reason.
+    ::close(device);
+    ASSERT_TRUE(waitUntil([&] { return !failures.isEmpty(); }));
+    const int attempts = reader.readAttempts();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reader.readAttempts(), attempts);
+    EXPECT_EQ(failures.size(), 1);
+}

@@ -197,16 +197,27 @@ TEST_F(KeyCodeTest, OnlyChangesArePassedOn) {
     }
 }
 
-TEST_F(KeyCodeTest, LastCodeSurvivesReconnection) {
-    attachReceiver();
-    input(deviceReport(1, 0x21));
-    bus.detach(kVendorInterface);
-    attachReceiver();
-    input(deviceReport(1, 0x21));
-    EXPECT_EQ(keyCodes, QList<qint64>{0x21});
-    EXPECT_EQ(manager.type(), 0x21);
-    input(deviceReport(1, 0x22));
-    EXPECT_EQ(keyCodes, QList<qint64>({0x21, 0x22}));
+TEST_F(KeyCodeTest, KeyHeldWhileTheReceiverLeavesIsNewAgainOnItsReturn) {
+    struct Case {
+        const char *name;
+        bool detach; // removed before it comes back, or only matched again
+    };
+    for (const Case &c : {Case{"removed and plugged in again", true}, Case{"matched again", false}}) {
+        SCOPED_TRACE(c.name);
+        keyCodes.clear();
+        attachReceiver();
+        input(deviceReport(1, 0x21)); // pressed, and the release never arrives
+        if (c.detach) {
+            bus.detach(kVendorInterface);
+            EXPECT_EQ(manager.type(), 0);
+        }
+        attachReceiver();
+        input(deviceReport(1, 0x21));
+        EXPECT_EQ(keyCodes, QList<qint64>({0x21, 0x21}));
+        input(deviceReport(1, 0x22));
+        EXPECT_EQ(keyCodes, QList<qint64>({0x21, 0x21, 0x22}));
+        bus.detach(kVendorInterface);
+    }
 }
 
 TEST_F(AudioTest, DecodedAudioCarriesTheLastPacketFlag) {

@@ -1,7 +1,11 @@
 #include "SessionFixture.h"
 
 #include "Wait.h"
+#include "app/LogText.h"
 #include "app/XLTLocalizedString.h"
+
+#include <QLoggingCategory>
+#include <QThread>
 
 namespace {
 // A text as the indicator shows it, in the interface language.
@@ -382,4 +386,66 @@ TEST_F(SessionTest, CaptureLevelsMoveTheIndicator) {
     }
     FakeAudioInput(micState).feed(loud);
     EXPECT_EQ(indicator.levelImageName(), QStringLiteral("level_8"));
+}
+
+TEST_F(BadInputTest, NothingToRecogniseWithSaysSoAndStartsNoSession) {
+    unsetKeys = QStringList{QStringLiteral("aiui_appid"), QStringLiteral("aiui_apikey")};
+    attachReceiver();
+    controller();
+    scheduler.advance(1500);
+    key(33);
+    EXPECT_FALSE(controller().hadStart());
+    EXPECT_EQ(cloudEngine.begins() + systemEngine.begins(), 0);
+    EXPECT_EQ(captures, 0);
+    EXPECT_TRUE(indicator.isShow());
+    EXPECT_EQ(indicator.text(), shown("识别未设置"));
+    key(34);
+    EXPECT_TRUE(events.isEmpty());
+    // The release leaves the words up long enough to be read.
+    EXPECT_EQ(indicator.text(), shown("识别未设置"));
+    scheduler.advance(MVAudioMonitorService::kNotSetUpDismissMs - 1);
+    EXPECT_TRUE(indicator.isShow());
+    scheduler.advance(1);
+    EXPECT_FALSE(indicator.isShow());
+
+    // Set up later: the next press runs a session.
+    unsetKeys.clear();
+    session(33, 34);
+    EXPECT_EQ(cloudEngine.begins(), 1);
+    EXPECT_EQ(events, QStringList{"paste hello"});
+}
+
+TEST_F(SessionTest, LevelCaptureIsReleasedOffTheMainThread) {
+    attachReceiver();
+    controller();
+    const std::shared_ptr<FakeAudioInput::State> first = micState;
+    session(33, 34);
+    micState = std::make_shared<FakeAudioInput::State>();
+    session(33, 34);
+    ASSERT_TRUE(waitUntil([&] { return first->destroyedOn.load() != nullptr; }));
+    EXPECT_NE(first->destroyedOn.load(), QThread::currentThread());
+}
+
+namespace {
+QStringList g_logged;
+void collect(QtMsgType, const QMessageLogContext &, const QString &message) {
+    g_logged.append(message);
+}
+} // namespace
+
+TEST_F(SessionTest, TheUsersWordsStayOutOfTheLog) {
+    ASSERT_FALSE(logsUserText()) << "run without TARVO_LOG_TEXT=1";
+    attachReceiver();
+    controller();
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvo.*=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(collect);
+    window.translation = QStringLiteral("secret translation");
+    session(33, 34, QStringLiteral("secret words"));
+    session(37, 38, QStringLiteral("secret words"));
+    qInstallMessageHandler(previous);
+    const QString log = g_logged.join(QLatin1Char('\n'));
+    EXPECT_FALSE(log.contains(QLatin1String("secret"))) << log.toStdString();
+    for (const char *line : {"recognised: (12 characters)", "delivering text: (12 characters)",
+                             "delivering translation: (18 characters)"})
+        EXPECT_TRUE(log.contains(QLatin1String(line))) << line << "\n" << log.toStdString();
 }

@@ -3,6 +3,8 @@
 #include "Wait.h"
 #include "session/SpeechViewImages.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -140,8 +142,24 @@ TEST_F(SpeechViewTest, CallsFromAnotherThreadRunOnTheMainThread) {
     worker->start();
     ASSERT_TRUE(worker->wait(5000));
     delete worker;
-    EXPECT_TRUE(view.isShow());
+    // The shown flag is the main thread's and follows the window, not the caller.
+    EXPECT_FALSE(view.isShow());
+    EXPECT_FALSE(view.speechWindow()->isVisible());
     ASSERT_TRUE(
         waitUntil([&] { return view.speechWindow()->isVisible() && view.levelImageName() == "level_7"; }));
+    EXPECT_TRUE(view.isShow());
     EXPECT_EQ(view.imageName(), QStringLiteral("SpeechLeft2"));
+}
+
+TEST_F(SpeechViewTest, LongTextsShrinkToFitTheWindow) {
+    view.showSpeechView(QStringLiteral("Spracherkennung nicht eingerichtet"), 33, 0);
+    const QLabel *label = nullptr;
+    for (const QLabel *candidate : view.speechWindow()->findChildren<QLabel *>()) {
+        if (!candidate->text().isEmpty())
+            label = candidate;
+    }
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->x() + label->width(), view.speechWindow()->width());
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+    EXPECT_EQ(view.text(), QStringLiteral("Spracherkennung nicht eingerichtet"));
 }

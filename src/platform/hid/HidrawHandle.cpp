@@ -1,51 +1,63 @@
 #include "platform/hid/HidrawHandle.h"
 
-#include <hidapi.h>
-#include <thread>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
-QString hidError(hid_device *device) {
-    const wchar_t *text = hid_error(device);
-    return text ? QString::fromWCharArray(text) : QStringLiteral("unknown error");
+QString errnoText(int number) {
+    return QString::fromLocal8Bit(std::strerror(number));
 }
 } // namespace
 
-std::shared_ptr<HidrawHandle> HidrawHandle::open(const QString &devnode, QString *error) {
-    hid_device *device = hid_open_path(devnode.toLocal8Bit().constData());
-    if (!device) {
-        *error = hidError(nullptr);
+std::shared_ptr<HidrawHandle> HidrawHandle::open(const QString &devnode, QString *error, int *errorNumber) {
+    const int descriptor = ::open(QFile::encodeName(devnode).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int number = errno;
+        *error = errnoText(number);
+        if (errorNumber)
+            *errorNumber = number;
         return nullptr;
     }
-    return std::shared_ptr<HidrawHandle>(new HidrawHandle(device));
+    return adopt(descriptor);
 }
+
+std::shared_ptr<HidrawHandle> HidrawHandle::adopt(int descriptor) {
+    return std::shared_ptr<HidrawHandle>(new HidrawHandle(descriptor));
+}
+
+HidrawHandle::HidrawHandle(int descriptor) : m_descriptor(descriptor), m_buffer(kMaxReportSize, '\0') {}
 
 HidrawHandle::~HidrawHandle() {
-    hid_close(m_device);
+    ::close(m_descriptor);
 }
 
-std::optional<QByteArray> HidrawHandle::readSlice(QString *error) {
-    // Let a waiting write go first; it holds the lock only for one write() call.
-    while (m_writersWaiting.load() > 0)
-        std::this_thread::yield();
-    QByteArray report(kMaxReportSize, Qt::Uninitialized);
-    std::lock_guard lock(m_mutex);
-    const int count = hid_read_timeout(m_device, reinterpret_cast<unsigned char *>(report.data()),
-                                       report.size(), kReadSliceMs);
+std::optional<QByteArray> HidrawHandle::read(QString *error) {
+    ssize_t count = -1;
+    do {
+        count = ::read(m_descriptor, m_buffer.data(), size_t(m_buffer.size()));
+    } while (count < 0 && errno == EINTR);
     if (count < 0) {
-        *error = hidError(m_device);
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return QByteArray();
+        *error = errnoText(errno);
         return std::nullopt;
     }
-    report.truncate(count);
-    return report;
+    if (count == 0) { // hidraw never delivers an empty report: the other end has gone
+        *error = QStringLiteral("the device closed");
+        return std::nullopt;
+    }
+    return QByteArray(m_buffer.constData(), qsizetype(count));
 }
 
 int HidrawHandle::write(QByteArrayView buffer, QString *error) {
-    ++m_writersWaiting;
-    std::lock_guard lock(m_mutex);
-    --m_writersWaiting;
-    const int written =
-        hid_write(m_device, reinterpret_cast<const unsigned char *>(buffer.data()), buffer.size());
+    ssize_t written = -1;
+    do {
+        written = ::write(m_descriptor, buffer.data(), size_t(buffer.size()));
+    } while (written < 0 && errno == EINTR);
     if (written < 0)
-        *error = hidError(m_device);
-    return written;
+        *error = errnoText(errno);
+    return int(written);
 }

@@ -9,7 +9,6 @@
 #include <QSocketNotifier>
 #include <QStringList>
 #include <cerrno>
-#include <hidapi.h>
 #include <libudev.h>
 #include <unistd.h>
 
@@ -37,13 +36,6 @@ QString text(const char *value) {
 LinuxHidBus::LinuxHidBus(QObject *parent) : HidBus(parent) {}
 
 LinuxHidBus::~LinuxHidBus() {
-    // Readers of removed devices may still be finishing; none may outlive the bus.
-    for (HidReportReader *reader : findChildren<HidReportReader *>()) {
-        reader->disconnect(this);
-        reader->requestInterruption();
-    }
-    for (HidReportReader *reader : findChildren<HidReportReader *>())
-        reader->wait();
     if (m_monitor)
         udev_monitor_unref(m_monitor);
     if (m_udev)
@@ -67,8 +59,6 @@ void LinuxHidBus::start() {
     if (m_started)
         return;
     m_started = true;
-    if (hid_init() != 0)
-        qCWarning(lcHid) << "hidapi failed to initialise";
     m_udev = udev_new();
     if (!m_udev) {
         qCWarning(lcHid) << "libudev is unavailable; no receiver will be found";
@@ -171,12 +161,9 @@ void LinuxHidBus::removeDevice(const QString &syspath) {
 
 void LinuxHidBus::stopReading(Device &device) {
     if (device.reader) {
-        // The reader finishes its current slice on its own; waiting here would stall the main thread.
+        // Later, as this may run inside one of the reader's own signals.
         device.reader->disconnect(this);
-        device.reader->requestInterruption();
-        connect(device.reader, &QThread::finished, device.reader, &QObject::deleteLater);
-        if (device.reader->isFinished())
-            device.reader->deleteLater();
+        device.reader->deleteLater();
         device.reader = nullptr;
     }
     device.handle.reset(); // closed once the reader lets go of it too
@@ -190,11 +177,11 @@ HidBus::OpenResult LinuxHidBus::open(DeviceId id) {
     if (device.handle)
         return OpenResult::Opened;
 
-    const QByteArray devnode = device.info.path.toLocal8Bit();
     QString error;
-    device.handle = HidrawHandle::open(device.info.path, &error);
+    int errorNumber = 0;
+    device.handle = HidrawHandle::open(device.info.path, &error, &errorNumber);
     if (!device.handle) {
-        if (::access(devnode.constData(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+        if (errorNumber == EACCES || errorNumber == EPERM) {
             qCWarning(lcHid).noquote()
                 << QStringLiteral("No permission to open the receiver at %1. Install the udev rule %2 "
                                   "(`make install` puts it in lib/udev/rules.d under the install prefix), "
@@ -221,7 +208,6 @@ HidBus::OpenResult LinuxHidBus::open(DeviceId id) {
         qCWarning(lcHid) << "Reading" << current->second.info.path << "stopped:" << readError;
         stopReading(current->second);
     });
-    reader->start();
     qCInfo(lcHid) << "Opened" << device.info.path;
     return OpenResult::Opened;
 }

@@ -15,8 +15,8 @@ struct udev_device;
 struct udev_monitor;
 
 // HidBus on Linux: every hidraw interface is reported (libudev enumeration at start, then a
-// udev monitor for arrival and removal), opened and written through hidapi's hidraw backend,
-// and read on a thread per opened interface.
+// udev monitor for arrival and removal), opened, read when a report is waiting (a socket
+// notifier on the node's descriptor) and written on the main thread.
 class LinuxHidBus : public HidBus {
     Q_OBJECT
 public:
@@ -29,7 +29,7 @@ public:
     void start() override;
     OpenResult open(DeviceId id) override;
     // Writes the report as the device sent it on the original platform: interfaces without
-    // numbered reports get hidapi's leading 0 (the kernel strips it), numbered ones already
+    // numbered reports get a leading report number 0 (the kernel strips it), numbered ones already
     // start with their report ID (byte 0 of the frame). Either way the same bytes reach the wire.
     bool sendOutputReport(DeviceId id, QByteArrayView report) override;
 

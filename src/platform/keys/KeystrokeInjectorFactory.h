@@ -2,11 +2,27 @@
 
 #include "platform/keys/KeystrokeInjector.h"
 
+#include <QProcessEnvironment>
+#include <functional>
 #include <memory>
 
 // Picks the keystroke backend for this session: the uinput keyboard when /dev/uinput is
-// writable, else XTest when $DISPLAY names an X11 display, else an injector that reports
-// itself unavailable. TARVO_KEYSTROKES=dry records instead of typing.
+// writable, else XTest when $DISPLAY names an X11 display and the session is not Wayland (there
+// XTest reaches only X11 clients), else an injector that reports itself unavailable.
+// TARVO_KEYSTROKES=dry records instead of typing. The choice is logged.
 namespace KeystrokeInjectorFactory {
+
+using Maker = std::function<std::unique_ptr<KeystrokeInjector>()>;
+struct Backends {
+    Maker uinput;
+    Maker xtest;
+};
+
+// XDG_SESSION_TYPE=wayland or WAYLAND_DISPLAY set.
+bool isWaylandSession(const QProcessEnvironment &environment);
+
+std::unique_ptr<KeystrokeInjector> create(const QProcessEnvironment &environment, const Backends &backends);
+// With the process environment and the real backends.
 std::unique_ptr<KeystrokeInjector> create();
-}
+
+} // namespace KeystrokeInjectorFactory

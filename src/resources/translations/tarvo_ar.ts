@@ -776,6 +776,12 @@
     <message>
         <source>升级完成</source>
         <translation>اكتمل التحديث</translation>
+        <source>翻译未设置</source>
+        <translation>الترجمة غير مُعدّة</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>التعرّف غير مُعدّ</translation>
     </message>
 </context>
 </TS>

@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>Aktualisierung abgeschlossen</translation>
+        <source>翻译未设置</source>
+        <translation>Übersetzung nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Spracherkennung nicht eingerichtet</translation>
     </message>
 </context>
 </TS>

@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>Update complete</translation>
+        <source>翻译未设置</source>
+        <translation>Translation not set up</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Speech not set up</translation>
     </message>
 </context>
 </TS>

@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>Actualización completada</translation>
+        <source>翻译未设置</source>
+        <translation>Traducción no configurada</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Reconocimiento no configurado</translation>
     </message>
 </context>
 </TS>

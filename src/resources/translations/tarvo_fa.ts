@@ -776,6 +776,12 @@
     <message>
         <source>升级完成</source>
         <translation>به‌روزرسانی کامل شد</translation>
+        <source>翻译未设置</source>
+        <translation>ترجمه تنظیم نشده است</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>تشخیص گفتار تنظیم نشده است</translation>
     </message>
 </context>
 </TS>

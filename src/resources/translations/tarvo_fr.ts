@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>Mise à jour terminée</translation>
+        <source>翻译未设置</source>
+        <translation>Traduction non configurée</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Reconnaissance non configurée</translation>
     </message>
 </context>
 </TS>

@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>Pembaruan selesai</translation>
+        <source>翻译未设置</source>
+        <translation>Terjemahan belum diatur</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Pengenalan belum diatur</translation>
     </message>
 </context>
 </TS>

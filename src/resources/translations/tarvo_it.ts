@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>Aggiornamento completato</translation>
+        <source>翻译未设置</source>
+        <translation>Traduzione non configurata</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Riconoscimento non configurato</translation>
     </message>
 </context>
 </TS>

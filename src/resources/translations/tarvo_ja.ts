@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>更新完了</translation>
+        <source>翻译未设置</source>
+        <translation>翻訳が未設定です</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>音声認識が未設定です</translation>
     </message>
 </context>
 </TS>

@@ -776,6 +776,12 @@
     <message>
         <source>升级完成</source>
         <translation>업데이트 완료</translation>
+        <source>翻译未设置</source>
+        <translation>번역이 설정되지 않음</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>음성 인식이 설정되지 않음</translation>
     </message>
 </context>
 </TS>

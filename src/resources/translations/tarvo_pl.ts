@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>Aktualizacja zakończona</translation>
+        <source>翻译未设置</source>
+        <translation>Tłumaczenie nieskonfigurowane</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Rozpoznawanie nieskonfigurowane</translation>
     </message>
 </context>
 </TS>

@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>Atualização concluída</translation>
+        <source>翻译未设置</source>
+        <translation>Tradução não configurada</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Reconhecimento não configurado</translation>
     </message>
 </context>
 </TS>

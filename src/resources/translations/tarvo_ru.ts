@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>Обновление завершено</translation>
+        <source>翻译未设置</source>
+        <translation>Перевод не настроен</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Распознавание не настроено</translation>
     </message>
 </context>
 </TS>

@@ -776,6 +776,12 @@
     <message>
         <source>升级完成</source>
         <translation>อัปเดตเสร็จสิ้น</translation>
+        <source>翻译未设置</source>
+        <translation>ยังไม่ได้ตั้งค่าการแปล</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>ยังไม่ได้ตั้งค่าการรู้จำเสียง</translation>
     </message>
 </context>
 </TS>

@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>Güncelleme tamamlandı</translation>
+        <source>翻译未设置</source>
+        <translation>Çeviri ayarlanmadı</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Tanıma ayarlanmadı</translation>
     </message>
 </context>
 </TS>

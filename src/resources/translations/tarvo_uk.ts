@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>Оновлення завершено</translation>
+        <source>翻译未设置</source>
+        <translation>Переклад не налаштовано</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Розпізнавання не налаштовано</translation>
     </message>
 </context>
 </TS>

@@ -782,6 +782,12 @@
     <message>
         <source>升级完成</source>
         <translation>Cập nhật hoàn tất</translation>
+        <source>翻译未设置</source>
+        <translation>Chưa thiết lập dịch</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>Chưa thiết lập nhận dạng</translation>
     </message>
 </context>
 </TS>

@@ -776,6 +776,12 @@
     <message>
         <source>升级完成</source>
         <translation>升級完成</translation>
+        <source>翻译未设置</source>
+        <translation>翻譯未設定</translation>
+    </message>
+    <message>
+        <source>识别未设置</source>
+        <translation>辨識未設定</translation>
     </message>
 </context>
 </TS>
