@@ -1,7 +1,7 @@
 // Drives the receiver manager through a fake bus with a script read from the fuzz input:
 // interfaces come and go, arbitrary input reports of any length arrive, commands are sent
 // and timers fire. The manager must never crash or read past a report, pass on a key code of
-// 0 or the same code twice in a row, or deliver empty or odd-sized PCM.
+// 0 or the same code twice in a row on one connection, or deliver empty or odd-sized PCM.
 #include "FakeHidBus.h"
 #include "FuzzSeeds.h"
 #include "ManualScheduler.h"
@@ -89,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     while (!script.atEnd()) {
         switch (script.byte() % OpCount) {
         case Attach: {
+            // A new connection may repeat the code the last one ended with.
+            lastCode = 0;
             const uint8_t b = script.byte();
             const Ids ids = kReceivers[(b >> 2) % std::size(kReceivers)];
             const quint16 page = (b & 0x80) ? 0x0001 : 0xFF03;
@@ -100,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             break;
         }
         case Detach:
+            lastCode = 0;
             bus.detach(script.byte() & 3);
             break;
         case Input: {
