@@ -1,36 +1,18 @@
 #include "engines/PocketSphinxRecognizer.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <array>
-#include <cerrno>
 #include <mutex>
 #include <pocketsphinx.h>
 #include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
 #include <sphinxbase/feat.h>
-#include <sys/wait.h>
 #include <type_traits>
-#include <unistd.h>
 
 namespace {
 Q_LOGGING_CATEGORY(lcEngines, "tarvo.engines")
-
-struct ModelArguments {
-    QByteArray hmm, lm, dict;
-    explicit ModelArguments(const SpeechModelLocator::Model &model)
-        : hmm(model.acousticModel.toLocal8Bit()), lm(model.languageModel.toLocal8Bit()),
-          dict(model.dictionary.toLocal8Bit()) {}
-};
-
-ps_decoder_t *initDecoder(const ModelArguments &args) {
-    cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", args.hmm.constData(), "-lm",
-                                   args.lm.constData(), "-dict", args.dict.constData(), nullptr);
-    if (!config)
-        return nullptr;
-    ps_decoder_t *decoder = ps_init(config);
-    cmd_ln_free_r(config); // the decoder keeps its own reference
-    return decoder;
-}
 
 // The mouse's SBC frames leave the upper subbands of quiet sounds empty, which moves the
 // cepstral mean far from the model's initial one, taken from clean recordings. The live mean
@@ -54,22 +36,62 @@ std::vector<float> readMean(cmn_t *cmn) {
     return mean;
 }
 
-// The decoder ends the whole process on some malformed model files, so a model that does not
-// come with the system is loaded once in a child process first.
-bool loadsInChildProcess(const ModelArguments &args) {
-    const pid_t pid = fork();
-    if (pid < 0)
-        return false;
-    if (pid == 0)
-        _exit(initDecoder(args) ? 0 : 1);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR)
-            return false;
+QString modelCheckProgram() {
+    for (const char *path : {TARVO_BUILT_MODEL_CHECK, TARVO_INSTALLED_MODEL_CHECK}) {
+        if (QFileInfo(QString::fromLocal8Bit(path)).isExecutable())
+            return QString::fromLocal8Bit(path);
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return {};
+}
+
+// The decoder ends the whole process on some malformed model files, so a model that does not
+// come with the system is loaded once by a helper program first. A fork of this process would
+// run the decoder beside copies of the other threads' locks.
+bool loadsInHelper(const QStringList &arguments) {
+    constexpr int kTimeoutMs = 120000;
+    const QString program = modelCheckProgram();
+    if (program.isEmpty()) {
+        qCWarning(lcEngines) << "cannot test-load the speech model: the helper" << TARVO_INSTALLED_MODEL_CHECK
+                             << "is missing";
+        return false;
+    }
+    QProcess check;
+    check.setStandardOutputFile(QProcess::nullDevice());
+    check.setStandardErrorFile(QProcess::nullDevice());
+    check.start(program, arguments);
+    if (!check.waitForFinished(kTimeoutMs)) {
+        qCWarning(lcEngines) << "test-loading the speech model failed:" << check.errorString();
+        return false;
+    }
+    if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0) {
+        qCWarning(lcEngines) << "the speech model failed its test load:"
+                             << (check.exitStatus() == QProcess::NormalExit ? "exit code" : "crashed, signal")
+                             << check.exitCode();
+        return false;
+    }
+    return true;
 }
 } // namespace
+
+QStringList PocketSphinxRecognizer::decoderArguments(const SpeechModelLocator::Model &model) {
+    return {QStringLiteral("-hmm"), model.acousticModel,     QStringLiteral("-lm"),
+            model.languageModel,    QStringLiteral("-dict"), model.dictionary};
+}
+
+ps_decoder_t *PocketSphinxRecognizer::initDecoder(const QStringList &arguments) {
+    std::vector<QByteArray> values;
+    for (const QString &argument : arguments)
+        values.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &value : values)
+        argv.push_back(value.data());
+    cmd_ln_t *config = cmd_ln_parse_r(nullptr, ps_args(), int32(argv.size()), argv.data(), FALSE);
+    if (!config)
+        return nullptr;
+    ps_decoder_t *decoder = ps_init(config);
+    cmd_ln_free_r(config); // the decoder keeps its own reference
+    return decoder;
+}
 
 struct PocketSphinxRecognizer::TaskState {
     SpeechRecognizer::ResultHandler handler;
@@ -157,9 +179,9 @@ void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
     static std::once_flag quiet;
     std::call_once(quiet, [] { err_set_logfp(nullptr); }); // the decoder's log is chatty and process-wide
 
-    const ModelArguments args(model);
-    if (model.fromSystem || loadsInChildProcess(args))
-        m_decoder = initDecoder(args);
+    const QStringList arguments = decoderArguments(model);
+    if (model.fromSystem || loadsInHelper(arguments))
+        m_decoder = initDecoder(arguments);
     if (!m_decoder) {
         qCWarning(lcEngines) << "speech model for" << m_localeIdentifier << "did not load from"
                              << model.acousticModel;

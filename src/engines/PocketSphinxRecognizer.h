@@ -24,6 +24,10 @@ public:
                                                           std::optional<SpeechModelLocator::Model> model);
     ~PocketSphinxRecognizer() override;
 
+    // The decoder's arguments for a model, and a decoder made from them (null if it does not load).
+    static QStringList decoderArguments(const SpeechModelLocator::Model &model);
+    static ps_decoder_t *initDecoder(const QStringList &arguments);
+
     QString localeIdentifier() const override { return m_localeIdentifier; }
     bool isAvailable() const override { return m_state.load() == Available; }
     bool isUnavailable() const override { return m_state.load() == Unavailable; }

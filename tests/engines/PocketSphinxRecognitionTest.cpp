@@ -9,8 +9,11 @@
 #include <QFile>
 #include <QMutex>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <optional>
+#include <pthread.h>
 
 namespace {
 
@@ -167,6 +170,26 @@ TEST(PocketSphinxRecognizer, MissingOrBrokenModelLeavesTheRecogniserUnavailable)
     task->endAudio();
     ASSERT_TRUE(waitUntil([&] { return kind.load() != -1; }, 30000));
     EXPECT_EQ(kind.load(), SpeechRecognizer::Result::Unavailable);
+}
+
+namespace {
+std::atomic<int> g_forks{0};
+} // namespace
+
+// A user's model is test-loaded by a helper program: a fork of this multithreaded process
+// would run the decoder beside copies of the other threads' locks.
+TEST(PocketSphinxRecognizer, TestLoadsAUsersModelWithoutForkingThisProcess) {
+    static std::once_flag counting;
+    std::call_once(counting, [] { pthread_atfork([] { ++g_forks; }, nullptr, nullptr); });
+    auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
+    ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
+    model->fromSystem = false;
+
+    const int forksBefore = g_forks;
+    auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"), model);
+    ASSERT_TRUE(waitUntil([&] { return recognizer->isAvailable() || recognizer->isUnavailable(); }, 60000));
+    EXPECT_TRUE(recognizer->isAvailable());
+    EXPECT_EQ(g_forks - forksBefore, 0);
 }
 
 TEST(SpeechModelLocator, FindsTheUsersModelByLocaleThenTheSystemsOne) {
