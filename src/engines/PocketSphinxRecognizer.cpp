@@ -1,5 +1,7 @@
 #include "engines/PocketSphinxRecognizer.h"
 
+#include "engines/MouseCodecOffset.h"
+
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -13,15 +15,6 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcEngines, "tarvo.engines")
-
-// The mouse's SBC frames leave the upper subbands of quiet sounds empty, which moves the
-// cepstral mean far from the model's initial one, taken from clean recordings. The live mean
-// only catches up during the first utterance, whose first words are then misheard, so audio
-// from the mouse's links starts from where the codec puts the mean. The offset is the mean
-// difference between clean speech and the same speech through the mouse's codec, measured on
-// recordings the tests do not use, for front ends of 13 cepstra.
-constexpr std::array<mfcc_t, 13> kMouseCodecCepstralOffset = {
-    -2.83f, 10.90f, -15.71f, 14.56f, -13.20f, 7.08f, -0.63f, -0.62f, 2.51f, -3.49f, 1.29f, -0.28f, 0.23f};
 
 cmn_t *liveMean(ps_decoder_t *decoder) {
     feat_t *features = decoder ? ps_get_feat(decoder) : nullptr;
@@ -191,9 +184,13 @@ void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
     if (cmn_t *cmn = liveMean(m_decoder)) {
         const std::vector<float> initial = readMean(cmn);
         m_channelMeans = {initial, initial};
-        if (initial.size() == kMouseCodecCepstralOffset.size()) {
+        // The live mean only catches up during the first utterance, whose first words are then
+        // misheard, so audio from the mouse's links starts from where the codec puts the mean.
+        const auto offset =
+            MouseCodecOffset::forFrontEnd(MouseCodecOffset::frontEndOf(ps_get_config(m_decoder)));
+        if (offset && offset->size() == initial.size()) {
             for (size_t i = 0; i < initial.size(); ++i)
-                m_channelMeans[size_t(Channel::MouseCodec)][i] += kMouseCodecCepstralOffset[i];
+                m_channelMeans[size_t(Channel::MouseCodec)][i] += (*offset)[i];
         }
     }
     qCInfo(lcEngines) << "speech model for" << m_localeIdentifier << "loaded from" << model.acousticModel;
