@@ -16,10 +16,10 @@ constexpr const char *kFrontEndSettings[] = {
 // Measured by tools/codec-offset with Debian's en-US model on pocketsphinx-testdata.
 const char *const kMeasuredFrontEnd =
     "-samprate 16000 -frate 100 -wlen 0.025625 -nfft 512 -nfilt 25 -lowerf 130 -upperf 6800 -ncep 13 "
-    "-lifter 22 -transform dct -alpha 0.97 -remove_dc no -dither no -remove_noise yes -remove_silence yes "
+    "-lifter 22 -transform dct -alpha 0.97 -remove_dc no -dither yes -remove_noise yes -remove_silence yes "
     "-unit_area yes -round_filters yes -doublebw no -warp_type inverse_linear -warp_params -";
-const std::vector<float> kMeasuredOffset = {-2.49f, 10.38f, -13.72f, 13.68f, -11.70f, 6.59f, -2.15f,
-                                            -0.40f, 3.21f,  -3.16f,  0.60f,  -0.99f,  1.98f};
+const std::vector<float> kMeasuredOffset = {-2.37f, 9.97f, -13.15f, 13.08f, -11.12f, 6.16f, -1.93f,
+                                            -0.42f, 3.07f, -2.94f,  0.37f,  -0.80f,  1.86f};
 
 const arg_t *definition(const char *name) {
     for (const arg_t *arg = ps_args(); arg->name; ++arg) {

@@ -67,8 +67,12 @@ bool loadsInHelper(const QStringList &arguments) {
 } // namespace
 
 QStringList PocketSphinxRecognizer::decoderArguments(const SpeechModelLocator::Model &model) {
-    return {QStringLiteral("-hmm"), model.acousticModel,     QStringLiteral("-lm"),
-            model.languageModel,    QStringLiteral("-dict"), model.dictionary};
+    // Dither lifts the subbands the mouse's codec leaves empty off the near-zero energies whose
+    // logarithms swamp the cepstra: codec audio recognises markedly better, clean speech as well
+    // as without. A fixed seed keeps recognition repeatable.
+    return {QStringLiteral("-hmm"),  model.acousticModel, QStringLiteral("-lm"),     model.languageModel,
+            QStringLiteral("-dict"), model.dictionary,    QStringLiteral("-dither"), QStringLiteral("yes"),
+            QStringLiteral("-seed"), QStringLiteral("1")};
 }
 
 ps_decoder_t *PocketSphinxRecognizer::initDecoder(const QStringList &arguments) {
@@ -90,8 +94,9 @@ struct PocketSphinxRecognizer::TaskState {
     SpeechRecognizer::ResultHandler handler;
     SpeechRecognizer::Channel channel = SpeechRecognizer::Channel::Microphone;
     std::atomic<bool> cancelled{false};
-    bool ended = false;  // recogniser thread only
-    QByteArray leftover; // recogniser thread only: an odd byte waiting for its partner
+    bool ended = false;   // recogniser thread only
+    QByteArray leftover;  // recogniser thread only: an odd byte waiting for its partner
+    QByteArray utterance; // recogniser thread only: every sample so far, for the final pass
 };
 
 class PocketSphinxTask final : public SpeechRecognitionTask {
@@ -236,6 +241,7 @@ void PocketSphinxRecognizer::process(const std::shared_ptr<TaskState> &task, con
         task->leftover = samples.right(1);
         samples.chop(1);
     }
+    task->utterance += samples;
     // The samples are little-endian, as is every machine this builds for.
     if (ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(samples.constData()),
                        size_t(samples.size() / 2), FALSE, FALSE) < 0) {
@@ -259,13 +265,36 @@ void PocketSphinxRecognizer::finish(const std::shared_ptr<TaskState> &task) {
         task->handler({Result::Error, QString()});
         return;
     }
-    const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
-    const QString text = hypothesis ? QString::fromUtf8(hypothesis) : QString();
+    const std::optional<QString> text = decodeWhole(task->utterance);
+    if (!text) {
+        task->handler({Result::Error, QString()});
+        return;
+    }
     // The last pass over the whole utterance often corrects the first words; what is shown and
     // delivered is the last partial, so it has to carry the correction too.
-    if (!text.isEmpty() && text != m_lastHypothesis)
-        task->handler({Result::Partial, text});
-    task->handler({Result::Final, text});
+    if (!text->isEmpty() && *text != m_lastHypothesis)
+        task->handler({Result::Partial, *text});
+    task->handler({Result::Final, *text});
+}
+
+std::optional<QString> PocketSphinxRecognizer::decodeWhole(const QByteArray &utterance) {
+    feat_t *features = ps_get_feat(m_decoder);
+    cmn_t *cmn = liveMean(m_decoder);
+    if (features && cmn && features->cmn != CMN_NONE && !utterance.isEmpty()) {
+        const std::vector<float> live = readMean(cmn);
+        const cmn_type_t liveType = features->cmn;
+        features->cmn = CMN_BATCH;
+        bool decoded = ps_start_utt(m_decoder) >= 0;
+        decoded = decoded && ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(utterance.constData()),
+                                            size_t(utterance.size() / 2), FALSE, TRUE) >= 0;
+        decoded = ps_end_utt(m_decoder) >= 0 && decoded;
+        features->cmn = liveType;
+        cmn_live_set(cmn, live.data());
+        if (!decoded)
+            return std::nullopt;
+    }
+    const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
+    return hypothesis ? QString::fromUtf8(hypothesis) : QString();
 }
 
 void PocketSphinxRecognizer::useChannel(Channel channel) {

@@ -49,6 +49,8 @@ private:
     void begin(const std::shared_ptr<TaskState> &task);
     void process(const std::shared_ptr<TaskState> &task, const QByteArray &pcm);
     void finish(const std::shared_ptr<TaskState> &task);
+    // The final pass: the whole utterance decoded again, normalised by its own cepstral mean.
+    std::optional<QString> decodeWhole(const QByteArray &utterance);
     void drop(const std::shared_ptr<TaskState> &task);
     void fail(const std::shared_ptr<TaskState> &task);
     void useChannel(Channel channel);

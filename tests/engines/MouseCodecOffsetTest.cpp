@@ -10,12 +10,17 @@
 
 namespace {
 
-const QString kEnglishFeatures = QStringLiteral("/usr/share/pocketsphinx/model/en-us/en-us/feat.params");
-
-// A decoder configuration as the en-US model's feature settings make it, with some changed.
+// A decoder configuration as the recogniser's arguments and the en-US model's feature settings
+// make it, with some changed.
 cmd_ln_t *englishConfig(const QMap<QString, QString> &changes) {
+    const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
+    if (!model)
+        return nullptr;
     QMap<QString, QString> settings;
-    QFile file(kEnglishFeatures);
+    const QStringList arguments = PocketSphinxRecognizer::decoderArguments(*model);
+    for (qsizetype i = 0; i + 1 < arguments.size(); i += 2)
+        settings[arguments[i]] = arguments[i + 1];
+    QFile file(model->acousticModel + QStringLiteral("/feat.params"));
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     for (const QByteArray &line : file.readAll().split('\n')) {
@@ -47,7 +52,7 @@ TEST(MouseCodecOffset, AppliesOnlyToTheFrontEndItWasMeasuredWith) {
         {"other transform", {{"-transform", "legacy"}}, false},
         {"8 kHz", {{"-samprate", "8000"}}, false},
         {"no liftering", {{"-lifter", "0"}}, false},
-        {"dither", {{"-dither", "yes"}}, false},
+        {"no dither", {{"-dither", "no"}}, false},
         {"no noise removal", {{"-remove_noise", "no"}}, false},
     };
     for (const auto &c : cases) {

@@ -1,4 +1,6 @@
+#include "PcmFile.h"
 #include "SbcFrames.h"
+#include "SpeechRecordings.h"
 #include "Wait.h"
 #include "engines/MVSystemAsrService.h"
 #include "engines/PocketSphinxRecognizer.h"
@@ -141,6 +143,48 @@ TEST(PocketSphinxRecognizer, EachChannelKeepsItsOwnMean) {
             60000));
         QMutexLocker lock(&mutex);
         EXPECT_EQ(*final, QStringLiteral("go forward ten meters"));
+    }
+}
+
+// The final text comes from the whole utterance normalised by its own cepstral mean. On a fresh
+// recogniser the live mean starts from the model's, far from these speakers', and the partials
+// of these recordings get their first words wrong.
+TEST(PocketSphinxRecognizer, FinalTextUsesTheUtterancesOwnMean) {
+    const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
+    ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
+    const struct {
+        const char *path;
+        const char *words;
+    } recordings[] = {
+        {"cards/001.wav", "ten of clubs"},
+        {"cards/003.wav", "seven of clubs"},
+    };
+    for (const auto &recording : recordings) {
+        SCOPED_TRACE(recording.path);
+        const auto speech = PcmFile::read(SpeechRecordings::kFolder + QLatin1String(recording.path), nullptr);
+        ASSERT_TRUE(speech) << "pocketsphinx-testdata is missing";
+        auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"), model);
+        ASSERT_TRUE(waitUntil([&] { return recognizer->isAvailable(); }, 60000));
+        QMutex mutex;
+        std::optional<QString> final;
+        auto task = recognizer->recognitionTask(
+            [&](const SpeechRecognizer::Result &r) {
+                QMutexLocker lock(&mutex);
+                if (r.kind != SpeechRecognizer::Result::Partial)
+                    final = r.text;
+            },
+            SpeechRecognizer::Channel::Microphone);
+        for (qsizetype offset = 0; offset < speech->size(); offset += 1280)
+            task->appendAudio(speech->mid(offset, 1280));
+        task->endAudio();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                QMutexLocker lock(&mutex);
+                return final.has_value();
+            },
+            60000));
+        QMutexLocker lock(&mutex);
+        EXPECT_EQ(*final, QString::fromLatin1(recording.words));
     }
 }
 
