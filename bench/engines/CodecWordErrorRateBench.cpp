@@ -3,6 +3,7 @@
 // the mouse encodes them, the application's decoder in receiver-sized reports), side by side.
 // Each recording is the first utterance of a freshly loaded recogniser, the hardest case: the
 // live cepstral mean starts from the model's, or the codec channel's, initial value.
+#include "BenchSupport.h"
 #include "MouseCodecPath.h"
 #include "PcmFile.h"
 #include "SpeechRecordings.h"
@@ -147,10 +148,5 @@ void registerRecordings() {
 
 int main(int argc, char **argv) {
     registerRecordings();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithEventLoop<QCoreApplication>(argc, argv);
 }

@@ -67,8 +67,8 @@ bool loadsInHelper(const QStringList &arguments) {
 } // namespace
 
 QStringList PocketSphinxRecognizer::decoderArguments(const SpeechModelLocator::Model &model) {
-    // Dither lifts the subbands the mouse's codec leaves empty off the near-zero energies whose
-    // logarithms swamp the cepstra: codec audio recognises markedly better, clean speech as well
+    // Dither lifts the subbands the mouse's codec leaves empty off near-zero energies, whose
+    // logarithms swamp the cepstra: codec audio recognises a little better, clean speech as well
     // as without. A fixed seed keeps recognition repeatable.
     return {QStringLiteral("-hmm"),  model.acousticModel, QStringLiteral("-lm"),     model.languageModel,
             QStringLiteral("-dict"), model.dictionary,    QStringLiteral("-dither"), QStringLiteral("yes"),

@@ -35,6 +35,31 @@ MVSystemAsrService::Collaborators offlineCollaborators(PcmCallBack *receiverPcm)
     return c;
 }
 
+// The final text of one utterance, fed in 40 ms chunks; none if it does not come in time.
+std::optional<QString> finalText(PocketSphinxRecognizer &recognizer, const QByteArray &speech,
+                                 SpeechRecognizer::Channel channel) {
+    QMutex mutex;
+    std::optional<QString> final;
+    auto task = recognizer.recognitionTask(
+        [&](const SpeechRecognizer::Result &r) {
+            QMutexLocker lock(&mutex);
+            if (r.kind != SpeechRecognizer::Result::Partial)
+                final = r.text;
+        },
+        channel);
+    for (qsizetype offset = 0; offset < speech.size(); offset += 1280)
+        task->appendAudio(speech.mid(offset, 1280));
+    task->endAudio();
+    waitUntil(
+        [&] {
+            QMutexLocker lock(&mutex);
+            return final.has_value();
+        },
+        60000);
+    QMutexLocker lock(&mutex);
+    return final;
+}
+
 } // namespace
 
 // The speech as the receiver hands it over: clean, or through the mouse's SBC frames and the
@@ -123,26 +148,8 @@ TEST(PocketSphinxRecognizer, EachChannelKeepsItsOwnMean) {
     };
     for (const auto &session : sessions) {
         SCOPED_TRACE(session.name);
-        QMutex mutex;
-        std::optional<QString> final;
-        auto task = recognizer->recognitionTask(
-            [&](const SpeechRecognizer::Result &r) {
-                if (r.kind != SpeechRecognizer::Result::Partial) {
-                    QMutexLocker lock(&mutex);
-                    final = r.text;
-                }
-            },
-            session.channel);
-        task->appendAudio(session.speech);
-        task->endAudio();
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                QMutexLocker lock(&mutex);
-                return final.has_value();
-            },
-            60000));
-        QMutexLocker lock(&mutex);
-        EXPECT_EQ(*final, QStringLiteral("go forward ten meters"));
+        EXPECT_EQ(finalText(*recognizer, session.speech, session.channel),
+                  QStringLiteral("go forward ten meters"));
     }
 }
 
@@ -165,26 +172,8 @@ TEST(PocketSphinxRecognizer, FinalTextUsesTheUtterancesOwnMean) {
         ASSERT_TRUE(speech) << "pocketsphinx-testdata is missing";
         auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"), model);
         ASSERT_TRUE(waitUntil([&] { return recognizer->isAvailable(); }, 60000));
-        QMutex mutex;
-        std::optional<QString> final;
-        auto task = recognizer->recognitionTask(
-            [&](const SpeechRecognizer::Result &r) {
-                QMutexLocker lock(&mutex);
-                if (r.kind != SpeechRecognizer::Result::Partial)
-                    final = r.text;
-            },
-            SpeechRecognizer::Channel::Microphone);
-        for (qsizetype offset = 0; offset < speech->size(); offset += 1280)
-            task->appendAudio(speech->mid(offset, 1280));
-        task->endAudio();
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                QMutexLocker lock(&mutex);
-                return final.has_value();
-            },
-            60000));
-        QMutexLocker lock(&mutex);
-        EXPECT_EQ(*final, QString::fromLatin1(recording.words));
+        EXPECT_EQ(finalText(*recognizer, *speech, SpeechRecognizer::Channel::Microphone),
+                  QString::fromLatin1(recording.words));
     }
 }
 
