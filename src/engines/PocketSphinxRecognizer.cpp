@@ -54,6 +54,8 @@ bool loadsInHelper(const QStringList &arguments) {
     check.start(program, arguments);
     if (!check.waitForFinished(kTimeoutMs)) {
         qCWarning(lcEngines) << "test-loading the speech model failed:" << check.errorString();
+        check.kill();
+        check.waitForFinished();
         return false;
     }
     if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0) {

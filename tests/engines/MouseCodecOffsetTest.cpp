@@ -6,6 +6,7 @@
 #include <QMap>
 #include <gtest/gtest.h>
 #include <pocketsphinx.h>
+#include <sphinxbase/err.h>
 #include <vector>
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 // A decoder configuration as the recogniser's arguments and the en-US model's feature settings
 // make it, with some changed.
 cmd_ln_t *englishConfig(const QMap<QString, QString> &changes) {
+    err_set_logfp(nullptr); // parsing prints the whole configuration
     const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
     if (!model)
         return nullptr;
