@@ -1,45 +1,20 @@
 #include "engines/PocketSphinxRecognizer.h"
 
+#include "engines/MouseCodecOffset.h"
+
+#include <QFileInfo>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <array>
-#include <cerrno>
 #include <mutex>
 #include <pocketsphinx.h>
 #include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
 #include <sphinxbase/feat.h>
-#include <sys/wait.h>
 #include <type_traits>
-#include <unistd.h>
 
 namespace {
 Q_LOGGING_CATEGORY(lcEngines, "tarvo.engines")
-
-struct ModelArguments {
-    QByteArray hmm, lm, dict;
-    explicit ModelArguments(const SpeechModelLocator::Model &model)
-        : hmm(model.acousticModel.toLocal8Bit()), lm(model.languageModel.toLocal8Bit()),
-          dict(model.dictionary.toLocal8Bit()) {}
-};
-
-ps_decoder_t *initDecoder(const ModelArguments &args) {
-    cmd_ln_t *config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", args.hmm.constData(), "-lm",
-                                   args.lm.constData(), "-dict", args.dict.constData(), nullptr);
-    if (!config)
-        return nullptr;
-    ps_decoder_t *decoder = ps_init(config);
-    cmd_ln_free_r(config); // the decoder keeps its own reference
-    return decoder;
-}
-
-// The mouse's SBC frames leave the upper subbands of quiet sounds empty, which moves the
-// cepstral mean far from the model's initial one, taken from clean recordings. The live mean
-// only catches up during the first utterance, whose first words are then misheard, so audio
-// from the mouse's links starts from where the codec puts the mean. The offset is the mean
-// difference between clean speech and the same speech through the mouse's codec, measured on
-// recordings the tests do not use, for front ends of 13 cepstra.
-constexpr std::array<mfcc_t, 13> kMouseCodecCepstralOffset = {
-    -2.83f, 10.90f, -15.71f, 14.56f, -13.20f, 7.08f, -0.63f, -0.62f, 2.51f, -3.49f, 1.29f, -0.28f, 0.23f};
 
 cmn_t *liveMean(ps_decoder_t *decoder) {
     feat_t *features = decoder ? ps_get_feat(decoder) : nullptr;
@@ -54,29 +29,76 @@ std::vector<float> readMean(cmn_t *cmn) {
     return mean;
 }
 
-// The decoder ends the whole process on some malformed model files, so a model that does not
-// come with the system is loaded once in a child process first.
-bool loadsInChildProcess(const ModelArguments &args) {
-    const pid_t pid = fork();
-    if (pid < 0)
-        return false;
-    if (pid == 0)
-        _exit(initDecoder(args) ? 0 : 1);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR)
-            return false;
+QString modelCheckProgram() {
+    for (const char *path : {TARVO_BUILT_MODEL_CHECK, TARVO_INSTALLED_MODEL_CHECK}) {
+        if (QFileInfo(QString::fromLocal8Bit(path)).isExecutable())
+            return QString::fromLocal8Bit(path);
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return {};
+}
+
+// The decoder ends the whole process on some malformed model files, so a model that does not
+// come with the system is loaded once by a helper program first. A fork of this process would
+// run the decoder beside copies of the other threads' locks.
+bool loadsInHelper(const QStringList &arguments) {
+    constexpr int kTimeoutMs = 120000;
+    const QString program = modelCheckProgram();
+    if (program.isEmpty()) {
+        qCWarning(lcEngines) << "cannot test-load the speech model: the helper" << TARVO_INSTALLED_MODEL_CHECK
+                             << "is missing";
+        return false;
+    }
+    QProcess check;
+    check.setStandardOutputFile(QProcess::nullDevice());
+    check.setStandardErrorFile(QProcess::nullDevice());
+    check.start(program, arguments);
+    if (!check.waitForFinished(kTimeoutMs)) {
+        qCWarning(lcEngines) << "test-loading the speech model failed:" << check.errorString();
+        check.kill();
+        check.waitForFinished();
+        return false;
+    }
+    if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0) {
+        qCWarning(lcEngines) << "the speech model failed its test load:"
+                             << (check.exitStatus() == QProcess::NormalExit ? "exit code" : "crashed, signal")
+                             << check.exitCode();
+        return false;
+    }
+    return true;
 }
 } // namespace
+
+QStringList PocketSphinxRecognizer::decoderArguments(const SpeechModelLocator::Model &model) {
+    // Dither lifts the subbands the mouse's codec leaves empty off near-zero energies, whose
+    // logarithms swamp the cepstra: codec audio recognises a little better, clean speech as well
+    // as without. A fixed seed keeps recognition repeatable.
+    return {QStringLiteral("-hmm"),  model.acousticModel, QStringLiteral("-lm"),     model.languageModel,
+            QStringLiteral("-dict"), model.dictionary,    QStringLiteral("-dither"), QStringLiteral("yes"),
+            QStringLiteral("-seed"), QStringLiteral("1")};
+}
+
+ps_decoder_t *PocketSphinxRecognizer::initDecoder(const QStringList &arguments) {
+    std::vector<QByteArray> values;
+    for (const QString &argument : arguments)
+        values.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &value : values)
+        argv.push_back(value.data());
+    cmd_ln_t *config = cmd_ln_parse_r(nullptr, ps_args(), int32(argv.size()), argv.data(), FALSE);
+    if (!config)
+        return nullptr;
+    ps_decoder_t *decoder = ps_init(config);
+    cmd_ln_free_r(config); // the decoder keeps its own reference
+    return decoder;
+}
 
 struct PocketSphinxRecognizer::TaskState {
     SpeechRecognizer::ResultHandler handler;
     SpeechRecognizer::Channel channel = SpeechRecognizer::Channel::Microphone;
     std::atomic<bool> cancelled{false};
-    bool ended = false;  // recogniser thread only
-    QByteArray leftover; // recogniser thread only: an odd byte waiting for its partner
+    bool ended = false;   // recogniser thread only
+    QByteArray leftover;  // recogniser thread only: an odd byte waiting for its partner
+    QByteArray utterance; // recogniser thread only: every sample so far, for the final pass
 };
 
 class PocketSphinxTask final : public SpeechRecognitionTask {
@@ -157,9 +179,9 @@ void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
     static std::once_flag quiet;
     std::call_once(quiet, [] { err_set_logfp(nullptr); }); // the decoder's log is chatty and process-wide
 
-    const ModelArguments args(model);
-    if (model.fromSystem || loadsInChildProcess(args))
-        m_decoder = initDecoder(args);
+    const QStringList arguments = decoderArguments(model);
+    if (model.fromSystem || loadsInHelper(arguments))
+        m_decoder = initDecoder(arguments);
     if (!m_decoder) {
         qCWarning(lcEngines) << "speech model for" << m_localeIdentifier << "did not load from"
                              << model.acousticModel;
@@ -169,9 +191,13 @@ void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
     if (cmn_t *cmn = liveMean(m_decoder)) {
         const std::vector<float> initial = readMean(cmn);
         m_channelMeans = {initial, initial};
-        if (initial.size() == kMouseCodecCepstralOffset.size()) {
+        // The live mean only catches up during the first utterance, whose first words are then
+        // misheard, so audio from the mouse's links starts from where the codec puts the mean.
+        const auto offset =
+            MouseCodecOffset::forFrontEnd(MouseCodecOffset::frontEndOf(ps_get_config(m_decoder)));
+        if (offset && offset->size() == initial.size()) {
             for (size_t i = 0; i < initial.size(); ++i)
-                m_channelMeans[size_t(Channel::MouseCodec)][i] += kMouseCodecCepstralOffset[i];
+                m_channelMeans[size_t(Channel::MouseCodec)][i] += (*offset)[i];
         }
     }
     qCInfo(lcEngines) << "speech model for" << m_localeIdentifier << "loaded from" << model.acousticModel;
@@ -217,6 +243,7 @@ void PocketSphinxRecognizer::process(const std::shared_ptr<TaskState> &task, con
         task->leftover = samples.right(1);
         samples.chop(1);
     }
+    task->utterance += samples;
     // The samples are little-endian, as is every machine this builds for.
     if (ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(samples.constData()),
                        size_t(samples.size() / 2), FALSE, FALSE) < 0) {
@@ -240,13 +267,36 @@ void PocketSphinxRecognizer::finish(const std::shared_ptr<TaskState> &task) {
         task->handler({Result::Error, QString()});
         return;
     }
-    const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
-    const QString text = hypothesis ? QString::fromUtf8(hypothesis) : QString();
+    const std::optional<QString> text = decodeWhole(task->utterance);
+    if (!text) {
+        task->handler({Result::Error, QString()});
+        return;
+    }
     // The last pass over the whole utterance often corrects the first words; what is shown and
     // delivered is the last partial, so it has to carry the correction too.
-    if (!text.isEmpty() && text != m_lastHypothesis)
-        task->handler({Result::Partial, text});
-    task->handler({Result::Final, text});
+    if (!text->isEmpty() && *text != m_lastHypothesis)
+        task->handler({Result::Partial, *text});
+    task->handler({Result::Final, *text});
+}
+
+std::optional<QString> PocketSphinxRecognizer::decodeWhole(const QByteArray &utterance) {
+    feat_t *features = ps_get_feat(m_decoder);
+    cmn_t *cmn = liveMean(m_decoder);
+    if (features && cmn && features->cmn != CMN_NONE && !utterance.isEmpty()) {
+        const std::vector<float> live = readMean(cmn);
+        const cmn_type_t liveType = features->cmn;
+        features->cmn = CMN_BATCH;
+        bool decoded = ps_start_utt(m_decoder) >= 0;
+        decoded = decoded && ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(utterance.constData()),
+                                            size_t(utterance.size() / 2), FALSE, TRUE) >= 0;
+        decoded = ps_end_utt(m_decoder) >= 0 && decoded;
+        features->cmn = liveType;
+        cmn_live_set(cmn, live.data());
+        if (!decoded)
+            return std::nullopt;
+    }
+    const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
+    return hypothesis ? QString::fromUtf8(hypothesis) : QString();
 }
 
 void PocketSphinxRecognizer::useChannel(Channel channel) {

@@ -24,6 +24,10 @@ public:
                                                           std::optional<SpeechModelLocator::Model> model);
     ~PocketSphinxRecognizer() override;
 
+    // The decoder's arguments for a model, and a decoder made from them (null if it does not load).
+    static QStringList decoderArguments(const SpeechModelLocator::Model &model);
+    static ps_decoder_t *initDecoder(const QStringList &arguments);
+
     QString localeIdentifier() const override { return m_localeIdentifier; }
     bool isAvailable() const override { return m_state.load() == Available; }
     bool isUnavailable() const override { return m_state.load() == Unavailable; }
@@ -45,6 +49,8 @@ private:
     void begin(const std::shared_ptr<TaskState> &task);
     void process(const std::shared_ptr<TaskState> &task, const QByteArray &pcm);
     void finish(const std::shared_ptr<TaskState> &task);
+    // The final pass: the whole utterance decoded again, normalised by its own cepstral mean.
+    std::optional<QString> decodeWhole(const QByteArray &utterance);
     void drop(const std::shared_ptr<TaskState> &task);
     void fail(const std::shared_ptr<TaskState> &task);
     void useChannel(Channel channel);

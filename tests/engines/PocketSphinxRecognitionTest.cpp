@@ -1,4 +1,6 @@
+#include "PcmFile.h"
 #include "SbcFrames.h"
+#include "SpeechRecordings.h"
 #include "Wait.h"
 #include "engines/MVSystemAsrService.h"
 #include "engines/PocketSphinxRecognizer.h"
@@ -9,8 +11,11 @@
 #include <QFile>
 #include <QMutex>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <optional>
+#include <pthread.h>
 
 namespace {
 
@@ -28,6 +33,31 @@ MVSystemAsrService::Collaborators offlineCollaborators(PcmCallBack *receiverPcm)
     c.deviceType = [] { return MVSystemAsrService::kReceiverWithAudio; };
     c.installReceiverPcm = [receiverPcm](PcmCallBack cb) { *receiverPcm = std::move(cb); };
     return c;
+}
+
+// The final text of one utterance, fed in 40 ms chunks; none if it does not come in time.
+std::optional<QString> finalText(PocketSphinxRecognizer &recognizer, const QByteArray &speech,
+                                 SpeechRecognizer::Channel channel) {
+    QMutex mutex;
+    std::optional<QString> final;
+    auto task = recognizer.recognitionTask(
+        [&](const SpeechRecognizer::Result &r) {
+            QMutexLocker lock(&mutex);
+            if (r.kind != SpeechRecognizer::Result::Partial)
+                final = r.text;
+        },
+        channel);
+    for (qsizetype offset = 0; offset < speech.size(); offset += 1280)
+        task->appendAudio(speech.mid(offset, 1280));
+    task->endAudio();
+    waitUntil(
+        [&] {
+            QMutexLocker lock(&mutex);
+            return final.has_value();
+        },
+        60000);
+    QMutexLocker lock(&mutex);
+    return final;
 }
 
 } // namespace
@@ -118,26 +148,32 @@ TEST(PocketSphinxRecognizer, EachChannelKeepsItsOwnMean) {
     };
     for (const auto &session : sessions) {
         SCOPED_TRACE(session.name);
-        QMutex mutex;
-        std::optional<QString> final;
-        auto task = recognizer->recognitionTask(
-            [&](const SpeechRecognizer::Result &r) {
-                if (r.kind != SpeechRecognizer::Result::Partial) {
-                    QMutexLocker lock(&mutex);
-                    final = r.text;
-                }
-            },
-            session.channel);
-        task->appendAudio(session.speech);
-        task->endAudio();
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                QMutexLocker lock(&mutex);
-                return final.has_value();
-            },
-            60000));
-        QMutexLocker lock(&mutex);
-        EXPECT_EQ(*final, QStringLiteral("go forward ten meters"));
+        EXPECT_EQ(finalText(*recognizer, session.speech, session.channel),
+                  QStringLiteral("go forward ten meters"));
+    }
+}
+
+// The final text comes from the whole utterance normalised by its own cepstral mean. On a fresh
+// recogniser the live mean starts from the model's, far from these speakers', and the partials
+// of these recordings get their first words wrong.
+TEST(PocketSphinxRecognizer, FinalTextUsesTheUtterancesOwnMean) {
+    const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
+    ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
+    const struct {
+        const char *path;
+        const char *words;
+    } recordings[] = {
+        {"cards/001.wav", "ten of clubs"},
+        {"cards/003.wav", "seven of clubs"},
+    };
+    for (const auto &recording : recordings) {
+        SCOPED_TRACE(recording.path);
+        const auto speech = PcmFile::read(SpeechRecordings::kFolder + QLatin1String(recording.path), nullptr);
+        ASSERT_TRUE(speech) << "pocketsphinx-testdata is missing";
+        auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"), model);
+        ASSERT_TRUE(waitUntil([&] { return recognizer->isAvailable(); }, 60000));
+        EXPECT_EQ(finalText(*recognizer, *speech, SpeechRecognizer::Channel::Microphone),
+                  QString::fromLatin1(recording.words));
     }
 }
 
@@ -167,6 +203,26 @@ TEST(PocketSphinxRecognizer, MissingOrBrokenModelLeavesTheRecogniserUnavailable)
     task->endAudio();
     ASSERT_TRUE(waitUntil([&] { return kind.load() != -1; }, 30000));
     EXPECT_EQ(kind.load(), SpeechRecognizer::Result::Unavailable);
+}
+
+namespace {
+std::atomic<int> g_forks{0};
+} // namespace
+
+// A user's model is test-loaded by a helper program: a fork of this multithreaded process
+// would run the decoder beside copies of the other threads' locks.
+TEST(PocketSphinxRecognizer, TestLoadsAUsersModelWithoutForkingThisProcess) {
+    static std::once_flag counting;
+    std::call_once(counting, [] { pthread_atfork([] { ++g_forks; }, nullptr, nullptr); });
+    auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
+    ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
+    model->fromSystem = false;
+
+    const int forksBefore = g_forks;
+    auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"), model);
+    ASSERT_TRUE(waitUntil([&] { return recognizer->isAvailable() || recognizer->isUnavailable(); }, 60000));
+    EXPECT_TRUE(recognizer->isAvailable());
+    EXPECT_EQ(g_forks - forksBefore, 0);
 }
 
 TEST(SpeechModelLocator, FindsTheUsersModelByLocaleThenTheSystemsOne) {

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 TEST(VoiceSessionEndToEnd, SpeechFromTheVirtualMouseEndsUpInTheResultWindow) {
-    QFile file(EndToEnd::kSpeech);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "pocketsphinx-testdata is missing";
-    const QString expected = EndToEnd::recognisedThroughTheMouse(file.readAll());
-    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_TRUE(QFile::exists(EndToEnd::kSpeech)) << "pocketsphinx-testdata is missing";
+    // The words spoken in the recording, not what some recogniser made of them.
+    const QString expected = QStringLiteral("go forward ten meters");
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TARVO_DEMO_SPEECH"), EndToEnd::kSpeech);
     environment.insert(QStringLiteral("TARVO_DEMO_EXPECTED"), expected);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const EndToEnd::DemoRun demo = EndToEnd::runDemo(environment);
