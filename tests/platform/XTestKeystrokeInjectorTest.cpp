@@ -1,10 +1,9 @@
 // The XTest backend against a real X server: a private Xvfb, a focused window of the test's
 // own, and the key events that window receives.
 #include "platform/keys/XTestKeystrokeInjector.h"
+#include "PrivateXServer.h"
 #include "Wait.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 // Xlib last: its macros (None, Bool, Status) break C++ headers included after it.
 #include <X11/Xlib.h>
@@ -12,33 +11,6 @@
 #include <X11/keysym.h>
 
 namespace {
-
-class PrivateXServer {
-public:
-    bool start() {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            return false;
-        // -displayfd: the server picks a free display and writes its number to stdout.
-        m_process.start(xvfb, {"-displayfd", "1", "-screen", "0", "320x240x24", "-nolisten", "tcp"});
-        if (!m_process.waitForStarted(10000))
-            return false;
-        if (!waitUntil([&] { return m_process.canReadLine(); }, 20000))
-            return false;
-        m_display = ":" + m_process.readLine().trimmed();
-        return m_display.size() > 1;
-    }
-    ~PrivateXServer() {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-    }
-    QByteArray display() const { return m_display; }
-
-private:
-    QProcess m_process;
-    QByteArray m_display;
-};
 
 struct Key {
     KeySym keysym;

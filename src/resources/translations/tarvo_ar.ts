@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>يرجى فتح تفضيلات النظام &gt; الأمن والخصوصية &gt; تسهيلات الاستخدام، والبحث عن Tarvo وتحديده لمنح الإذن.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>لاستخدام المكبّر، انتقل أولاً إلى: الإعدادات - إمكانية الوصول، واضبط ما يلي</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>عدم الإظهار مرة أخرى</translation>
+    </message>
 </context>
 </TS>

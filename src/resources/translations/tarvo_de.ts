@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Öffnen Sie Systemeinstellungen &gt; Sicherheit und Datenschutz &gt; Bedienungshilfen und aktivieren Sie dort Tarvo, um den Zugriff zu erlauben.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Um die Lupe zu nutzen, öffnen Sie zuerst: Einstellungen - Barrierefreiheit, und stellen Sie Folgendes ein</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Please go to System Preferences &gt; Security &amp; Privacy &gt; Accessibility, find Tarvo and select it to grant access.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>To use the magnifier, first go to: Settings - Accessibility, and set it up as follows</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Don&apos;t show again</translation>
+    </message>
 </context>
 </TS>

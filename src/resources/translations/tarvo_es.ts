@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Abra Preferencias del Sistema &gt; Seguridad y privacidad &gt; Accesibilidad, busque Tarvo y márquelo para conceder el permiso.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Para usar la lupa, ve primero a: Configuración - Accesibilidad y ajusta lo siguiente</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>No volver a mostrar</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>لطفاً به تنظیمات سیستم &gt; امنیت و حریم خصوصی &gt; دسترس‌پذیری بروید، Tarvo را پیدا کنید و برای دادن اجازه آن را علامت بزنید.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>برای استفاده از ذره‌بین، ابتدا به تنظیمات - دسترس‌پذیری بروید و موارد زیر را تنظیم کنید</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>دیگر نشان نده</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Ouvrez Préférences Système &gt; Sécurité et confidentialité &gt; Accessibilité, puis cochez Tarvo pour l&apos;autoriser.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Pour utiliser la loupe, allez d&apos;abord dans : Paramètres - Accessibilité, et réglez comme suit</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Ne plus afficher</translation>
+    </message>
 </context>
 </TS>

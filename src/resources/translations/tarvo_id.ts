@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Silakan buka Preferensi Sistem &gt; Keamanan &amp; Privasi &gt; Aksesibilitas, cari Tarvo, lalu centang untuk memberikan izin.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Untuk memakai kaca pembesar, buka dulu: Pengaturan - Aksesibilitas, lalu atur seperti berikut</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Jangan tampilkan lagi</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Apri Preferenze di Sistema &gt; Sicurezza e Privacy &gt; Accessibilità, trova Tarvo e selezionalo per concedere l&apos;autorizzazione.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Per usare la lente, vai prima in: Impostazioni - Accessibilità, e imposta come segue</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Non mostrare più</translation>
+    </message>
 </context>
 </TS>

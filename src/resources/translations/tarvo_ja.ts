@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>「システム環境設定」&gt;「セキュリティとプライバシー」&gt;「アクセシビリティ」でTarvoを探し、チェックを入れて許可してください。</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>拡大鏡を使うには、まず「設定」-「アクセシビリティ」で次のように設定してください</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>今後表示しない</translation>
+    </message>
 </context>
 </TS>

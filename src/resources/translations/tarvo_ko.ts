@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>시스템 환경설정 &gt; 보안 및 개인 정보 보호 &gt; 손쉬운 사용에서 Tarvo를 찾아 체크하여 권한을 허용해 주세요.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>돋보기를 사용하려면 먼저 설정 - 손쉬운 사용으로 가서 다음과 같이 설정하세요</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>다시 표시 안 함</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Otwórz Preferencje systemowe &gt; Ochrona i prywatność &gt; Dostępność, znajdź aplikację Tarvo i zaznacz ją, aby udzielić uprawnienia.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Aby użyć lupy, przejdź najpierw do: Ustawienia - Dostępność i ustaw jak poniżej</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Nie pokazuj ponownie</translation>
+    </message>
 </context>
 </TS>

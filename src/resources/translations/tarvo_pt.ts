@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Abra Preferências do Sistema &gt; Segurança e Privacidade &gt; Acessibilidade, encontre o Tarvo e marque-o para conceder a permissão.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Para usar a lupa, vá primeiro a: Definições - Acessibilidade e configure o seguinte</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
 </context>
 </TS>

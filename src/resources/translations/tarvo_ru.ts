@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Откройте Системные настройки &gt; Защита и безопасность &gt; Универсальный доступ, найдите Tarvo и установите флажок, чтобы предоставить разрешение.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Чтобы пользоваться лупой, сначала откройте: Настройки - Специальные возможности и задайте следующее</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Больше не показывать</translation>
+    </message>
 </context>
 </TS>

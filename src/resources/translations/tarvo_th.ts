@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>โปรดไปที่ การตั้งค่าระบบ &gt; ความปลอดภัยและความเป็นส่วนตัว &gt; การช่วยการเข้าถึง ค้นหา Tarvo แล้วทำเครื่องหมายเพื่ออนุญาต</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>หากต้องการใช้แว่นขยาย ให้ไปที่: การตั้งค่า - การช่วยการเข้าถึง แล้วตั้งค่าดังนี้</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
 </context>
 </TS>

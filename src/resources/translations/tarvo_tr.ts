@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Lütfen Sistem Tercihleri &gt; Güvenlik ve Gizlilik &gt; Erişilebilirlik bölümünde Tarvo&apos;yu bulup işaretleyerek izin verin.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Büyüteci kullanmak için önce şuraya gidin: Ayarlar - Erişilebilirlik ve aşağıdaki gibi ayarlayın</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Bir daha gösterme</translation>
+    </message>
 </context>
 </TS>

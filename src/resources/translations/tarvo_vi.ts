@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>Vui lòng mở Tùy chọn Hệ thống &gt; Bảo mật &amp; Quyền riêng tư &gt; Trợ năng, tìm Tarvo và đánh dấu chọn để cấp quyền.</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Để dùng kính lúp, trước hết hãy vào: Cài đặt - Trợ năng và thiết lập như sau</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Không hiển thị lại</translation>
+    </message>
 </context>
 </TS>

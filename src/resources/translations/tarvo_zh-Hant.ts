@@ -283,5 +283,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
         <translation>請您在系統偏好設定-安全性與隱私-輔助功能權限中找到Tarvo並勾選進行授權</translation>
     </message>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>使用放大鏡功能請先前往：系統偏好設定 -  輔助使用，進行如下設定</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>不再彈出</translation>
+    </message>
 </context>
 </TS>
