@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Wait.h"
-
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -19,8 +17,11 @@ public:
         m_process.start(xvfb, QStringList{"-displayfd", "1", "-nolisten", "tcp"} + screens);
         if (!m_process.waitForStarted(10000))
             return false;
-        if (!waitUntil([&] { return m_process.canReadLine(); }, 20000))
-            return false;
+        // Waits without an event loop, so a program may start it before its application.
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(20000))
+                return false;
+        }
         m_display = ":" + m_process.readLine().trimmed();
         return m_display.size() > 1;
     }
