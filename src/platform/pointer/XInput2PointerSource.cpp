@@ -16,7 +16,8 @@ XInput2PointerSource::XInput2PointerSource(const QByteArray &displayName, QObjec
             qEnvironmentVariableIsEmpty("DISPLAY")
                 ? QStringLiteral("no X11 display; Wayland tells no application where the pointer is "
                                  "over other applications' windows, nor lets it place a window there")
-                : QStringLiteral("the application does not run on X11 (Qt platform %1)")
+                : QStringLiteral("the application does not run on X11 (Qt platform %1; QT_QPA_PLATFORM=xcb "
+                                 "runs it on XWayland)")
                       .arg(QGuiApplication::platformName());
         return;
     }
