@@ -95,7 +95,7 @@ TEST(SelectionTranslationEndToEnd, SelectingTextElsewhereShowsTheTranslationAndK
     if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
         GTEST_SKIP() << "xclip is not installed";
     PrivateXServer server;
-    if (!server.start(QStringLiteral("1280x800x24")))
+    if (!server.start({"-screen", "0", "1280x800x24"}))
         GTEST_SKIP() << "Xvfb is not available";
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     TranslatePeer peer(kAppId, kSecret);

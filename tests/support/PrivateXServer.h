@@ -1,25 +1,27 @@
 #pragma once
 
-#include "Wait.h"
-
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 
-// An Xvfb of the test's own on a free display, stopped with the object.
+// An Xvfb of the test's own on a free display, ended with the test.
 class PrivateXServer {
 public:
-    // size: the screen as WIDTHxHEIGHTxDEPTH. False when Xvfb is missing or did not start.
-    bool start(const QString &size = QStringLiteral("320x240x24")) {
+    // screens: the server's arguments after the display choice, e.g. one "-screen 0 WxHxD".
+    bool start(const QStringList &screens = {QStringLiteral("-screen"), QStringLiteral("0"),
+                                             QStringLiteral("320x240x24")}) {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             return false;
         // -displayfd: the server picks a free display and writes its number to stdout.
-        m_process.start(xvfb, {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
+        m_process.start(xvfb, QStringList{"-displayfd", "1", "-nolisten", "tcp"} + screens);
         if (!m_process.waitForStarted(10000))
             return false;
-        if (!waitUntil([&] { return m_process.canReadLine(); }, 20000))
-            return false;
+        // Waits without an event loop, so a program may start it before its application.
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(20000))
+                return false;
+        }
         m_display = ":" + m_process.readLine().trimmed();
         return m_display.size() > 1;
     }

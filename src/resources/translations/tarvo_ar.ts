@@ -782,6 +782,12 @@
     <message>
         <source>识别未设置</source>
         <translation>التعرّف غير مُعدّ</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>لاستخدام المكبّر، انتقل أولاً إلى: الإعدادات - إمكانية الوصول، واضبط ما يلي</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>عدم الإظهار مرة أخرى</translation>
     </message>
 </context>
 </TS>

@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>Spracherkennung nicht eingerichtet</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Um die Lupe zu nutzen, öffnen Sie zuerst: Einstellungen - Barrierefreiheit, und stellen Sie Folgendes ein</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
 </TS>

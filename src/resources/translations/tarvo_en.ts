@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>Speech not set up</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>To use the magnifier, first go to: Settings - Accessibility, and set it up as follows</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Don&apos;t show again</translation>
     </message>
 </context>
 </TS>

@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>Reconocimiento no configurado</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Para usar la lupa, ve primero a: Configuración - Accesibilidad y ajusta lo siguiente</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>No volver a mostrar</translation>
     </message>
 </context>
 </TS>

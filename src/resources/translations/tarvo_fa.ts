@@ -782,6 +782,12 @@
     <message>
         <source>识别未设置</source>
         <translation>تشخیص گفتار تنظیم نشده است</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>برای استفاده از ذره‌بین، ابتدا به تنظیمات - دسترس‌پذیری بروید و موارد زیر را تنظیم کنید</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>دیگر نشان نده</translation>
     </message>
 </context>
 </TS>

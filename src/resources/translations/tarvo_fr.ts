@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>Reconnaissance non configurée</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Pour utiliser la loupe, allez d&apos;abord dans : Paramètres - Accessibilité, et réglez comme suit</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Ne plus afficher</translation>
     </message>
 </context>
 </TS>

@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>Pengenalan belum diatur</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Untuk memakai kaca pembesar, buka dulu: Pengaturan - Aksesibilitas, lalu atur seperti berikut</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Jangan tampilkan lagi</translation>
     </message>
 </context>
 </TS>

@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>Riconoscimento non configurato</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Per usare la lente, vai prima in: Impostazioni - Accessibilità, e imposta come segue</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Non mostrare più</translation>
     </message>
 </context>
 </TS>

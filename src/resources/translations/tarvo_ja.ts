@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>音声認識が未設定です</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>拡大鏡を使うには、まず「設定」-「アクセシビリティ」で次のように設定してください</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>今後表示しない</translation>
     </message>
 </context>
 </TS>

@@ -782,6 +782,12 @@
     <message>
         <source>识别未设置</source>
         <translation>음성 인식이 설정되지 않음</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>돋보기를 사용하려면 먼저 설정 - 손쉬운 사용으로 가서 다음과 같이 설정하세요</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>다시 표시 안 함</translation>
     </message>
 </context>
 </TS>

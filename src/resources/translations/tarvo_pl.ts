@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>Rozpoznawanie nieskonfigurowane</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Aby użyć lupy, przejdź najpierw do: Ustawienia - Dostępność i ustaw jak poniżej</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Nie pokazuj ponownie</translation>
     </message>
 </context>
 </TS>

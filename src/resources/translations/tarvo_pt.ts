@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>Reconhecimento não configurado</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Para usar a lupa, vá primeiro a: Definições - Acessibilidade e configure o seguinte</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Não mostrar novamente</translation>
     </message>
 </context>
 </TS>

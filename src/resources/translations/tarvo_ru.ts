@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>Распознавание не настроено</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Чтобы пользоваться лупой, сначала откройте: Настройки - Специальные возможности и задайте следующее</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Больше не показывать</translation>
     </message>
 </context>
 </TS>

@@ -782,6 +782,12 @@
     <message>
         <source>识别未设置</source>
         <translation>ยังไม่ได้ตั้งค่าการรู้จำเสียง</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>หากต้องการใช้แว่นขยาย ให้ไปที่: การตั้งค่า - การช่วยการเข้าถึง แล้วตั้งค่าดังนี้</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>ไม่ต้องแสดงอีก</translation>
     </message>
 </context>
 </TS>

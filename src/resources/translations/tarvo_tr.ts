@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>Tanıma ayarlanmadı</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Büyüteci kullanmak için önce şuraya gidin: Ayarlar - Erişilebilirlik ve aşağıdaki gibi ayarlayın</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Bir daha gösterme</translation>
     </message>
 </context>
 </TS>

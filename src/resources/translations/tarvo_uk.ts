@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>Розпізнавання не налаштовано</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Щоб користуватися лупою, спершу відкрийте: Налаштування - Спеціальні можливості й задайте таке</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Більше не показувати</translation>
     </message>
 </context>
 </TS>

@@ -788,6 +788,12 @@
     <message>
         <source>识别未设置</source>
         <translation>Chưa thiết lập nhận dạng</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Để dùng kính lúp, trước hết hãy vào: Cài đặt - Trợ năng và thiết lập như sau</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Không hiển thị lại</translation>
     </message>
 </context>
 </TS>

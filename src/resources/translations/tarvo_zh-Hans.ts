@@ -782,6 +782,12 @@
     <message>
         <source>识别未设置</source>
         <translation>识别未设置</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>不再弹出</translation>
     </message>
 </context>
 </TS>

@@ -782,6 +782,12 @@
     <message>
         <source>识别未设置</source>
         <translation>辨識未設定</translation>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>使用放大鏡功能請先前往：系統偏好設定 -  輔助使用，進行如下設定</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>不再彈出</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,57 @@
+#include "presenter/MVMagnifierInstructionsWindow.h"
+
+#include "app/MVUserInfoData.h"
+#include "app/NotificationCenter.h"
+#include "app/XLTLocalizedString.h"
+#include "presenter/MagnifierNotifications.h"
+#include "ui_MVMagnifierInstructionsWindow.h"
+
+#include <QIcon>
+
+namespace {
+constexpr int kTitleLines = 2;
+const QSize kPictureSize(432, 150);
+} // namespace
+
+MVMagnifierInstructionsWindow::MVMagnifierInstructionsWindow(MVUserInfoData &prefs,
+                                                             NotificationCenter &center, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::MVMagnifierInstructionsWindow>()),
+      m_prefs(prefs), m_center(center) {
+    m_ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Tarvo"));
+    m_ui->pictureView->setPixmap(
+        QIcon(QStringLiteral(":/images/MagnifierInstructions.svg")).pixmap(kPictureSize, devicePixelRatio()));
+    m_ui->titleLabel->setMaximumHeight(m_ui->titleLabel->fontMetrics().lineSpacing() * kTitleLines);
+    m_ui->noMoreBtn->setChecked(m_prefs.MagnifyingSwitch());
+    setTexts();
+    connect(m_ui->okButton, &QPushButton::clicked, this, &MVMagnifierInstructionsWindow::closeWindowAction);
+    connect(m_ui->noMoreBtn, &QCheckBox::clicked, this, &MVMagnifierInstructionsWindow::setSwitch);
+}
+
+MVMagnifierInstructionsWindow::~MVMagnifierInstructionsWindow() = default;
+
+QLabel *MVMagnifierInstructionsWindow::titleLabel() const {
+    return m_ui->titleLabel;
+}
+QPushButton *MVMagnifierInstructionsWindow::okButton() const {
+    return m_ui->okButton;
+}
+QCheckBox *MVMagnifierInstructionsWindow::noMoreBtn() const {
+    return m_ui->noMoreBtn;
+}
+
+void MVMagnifierInstructionsWindow::setTexts() {
+    m_ui->titleLabel->setText(XLTLocalizedString::xltAppLocalizedString(
+        "使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置"));
+    m_ui->okButton->setText(XLTLocalizedString::xltAppLocalizedString("知道了"));
+    m_ui->noMoreBtn->setText(XLTLocalizedString::xltAppLocalizedString("不再弹出"));
+}
+
+void MVMagnifierInstructionsWindow::closeWindowAction() {
+    hide();
+}
+
+void MVMagnifierInstructionsWindow::setSwitch() {
+    m_prefs.setMagnifyingSwitch(m_ui->noMoreBtn->isChecked());
+    m_center.post(MagnifierNotifications::kSwitchChange);
+}
