@@ -92,14 +92,15 @@ void startFirmwareUpdate(const QByteArray &firmware,
     OTAManagerTest *manager = OTAManagerTest::sharedManager();
     if (manager->isUpdating())
         return;
-    // Both live as long as the application's update manager.
-    static BLEFirmwareLink link{*BLEModel::sharedManager()};
+    // Replaced only between updates, since the running one holds both.
+    static std::unique_ptr<BLEFirmwareLink> link;
     static std::unique_ptr<FirmwareUpdateForwarder> forwarder;
+    link = std::make_unique<BLEFirmwareLink>(*BLEModel::sharedManager());
     forwarder = std::make_unique<FirmwareUpdateForwarder>(std::move(observer));
     manager->setDelegate(forwarder.get());
     manager->setBinData(firmware);
     manager->setBinMd5(firmwareCheckUpdateInfo::sharedManager()->md5());
-    manager->startUpdateOTA(link);
+    manager->startUpdateOTA(*link);
 }
 
 void listMicrophones(std::function<void(const QStringList &, const QString &)> done) {
