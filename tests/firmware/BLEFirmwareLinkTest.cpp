@@ -1,13 +1,11 @@
 #include "firmware/BLEFirmwareLink.h"
-#include "FakeBluetoothCentral.h"
-#include "FakeFirmwareDevice.h"
+#include "BluetoothUpdateMouse.h"
 #include "FirmwareImages.h"
 #include "ManualScheduler.h"
 #include "app/NotificationCenter.h"
 #include "bluetooth/BLEModel.h"
 #include "firmware/FRIBinFileCheck.h"
 #include "firmware/OTAManagerTest.h"
-#include "firmware/OTAManagerTestDelegate.h"
 
 #include <gtest/gtest.h>
 
@@ -15,44 +13,21 @@ namespace {
 constexpr BluetoothCentral::PeripheralId kMouse = 7;
 const QString kWrite = QString::fromLatin1(OTAManagerTest::kUpdateWriteCharacteristic);
 const QString kResponse = QString::fromLatin1(OTAManagerTest::kUpdateResponseCharacteristic);
-
-struct Outcome : OTAManagerTestDelegate {
-    bool completed = false;
-    QList<qint64> failures;
-    void onOTAUpdateStatusCompletion(OTAManagerTest *) override { completed = true; }
-    void onOTAUpdateStatusFailure(OTAManagerTest *, const OTAError &error) override {
-        failures.append(error.code);
-    }
-};
 } // namespace
 
 class BLEFirmwareLinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        central.connectedToSystem = {{kMouse, QStringLiteral("Mouse-01")}};
-        model.start();
-        central.setRadio(BluetoothCentral::RadioState::PoweredOn);
-        scheduler.advance(BLEModel::kPowerOnPauseMs + BLEModel::kSearchIntervalMs);
-        central.finishConnecting(kMouse);
+        mouse.connect(model, scheduler);
         ASSERT_TRUE(model.connected());
         manager.setDelegate(&outcome);
     }
 
-    // Plays the mouse: answers every new update command on the response characteristic until
-    // nothing more is written.
+    // Runs the update's steps and the mouse's answers until nothing more is written.
     void runAsMouse() {
-        for (;;) {
+        do
             scheduler.advance(0);
-            if (answered == central.writes.size())
-                return;
-            while (answered < central.writes.size()) {
-                const FakeBluetoothCentral::Write write = central.writes[answered++];
-                if (write.uuid != kWrite)
-                    continue;
-                if (const std::optional<QByteArray> answer = device.answer(write.value))
-                    central.notify(kMouse, kResponse, *answer);
-            }
-        }
+        while (mouse.answerNewWrites());
     }
 
     QList<bool> responseNotifySwitches() const {
@@ -69,10 +44,10 @@ protected:
     FakeBluetoothCentral central;
     BLEModel model{BLEModel::Collaborators{&central, scheduler, center, {}, {}, {}}};
     BLEFirmwareLink link{model};
-    FakeFirmwareDevice device;
-    Outcome outcome;
+    BluetoothUpdateMouse mouse{central, kMouse};
+    FakeFirmwareDevice &device = mouse.device;
+    UpdateOutcome outcome;
     OTAManagerTest manager{scheduler};
-    qsizetype answered = 0;
 };
 
 TEST_F(BLEFirmwareLinkTest, AnUpdateRunsThroughTheBluetoothLink) {

@@ -1,6 +1,5 @@
 #include "home/HomeWiring.h"
-#include "FakeBluetoothCentral.h"
-#include "FakeFirmwareDevice.h"
+#include "BluetoothUpdateMouse.h"
 #include "FirmwareImages.h"
 #include "ManualScheduler.h"
 #include "Wait.h"
@@ -14,32 +13,20 @@
 namespace {
 constexpr BluetoothCentral::PeripheralId kMouse = 3;
 const QString kData = QStringLiteral("0783B03E-8535-B5A0-7140-A304D2495CB8");
-const QString kUpdateWrite = QString::fromLatin1(OTAManagerTest::kUpdateWriteCharacteristic);
-const QString kUpdateResponse = QString::fromLatin1(OTAManagerTest::kUpdateResponseCharacteristic);
 
 // The window's Bluetooth and firmware hooks on the application's shared Bluetooth model.
 class HomeWiringBluetooth : public ::testing::Test {
 protected:
     void SetUp() override {
         BLEModel::install(&model);
-        central.connectedToSystem = {{kMouse, QStringLiteral("Mouse-01")}};
-        model.start();
-        central.setRadio(BluetoothCentral::RadioState::PoweredOn);
-        scheduler.advance(BLEModel::kPowerOnPauseMs + BLEModel::kSearchIntervalMs);
-        central.finishConnecting(kMouse);
+        mouse.connect(model, scheduler);
         ASSERT_TRUE(model.connected());
     }
 
     // Plays the mouse while the update runs on the application's timers.
     bool updateUntil(const std::function<bool()> &ended) {
         return waitUntil([&] {
-            while (answered < central.writes.size()) {
-                const FakeBluetoothCentral::Write write = central.writes[answered++];
-                if (write.uuid != kUpdateWrite)
-                    continue;
-                if (const std::optional<QByteArray> answer = device.answer(write.value))
-                    central.notify(kMouse, kUpdateResponse, *answer);
-            }
+            mouse.answerNewWrites();
             return ended();
         });
     }
@@ -49,8 +36,8 @@ protected:
     NotificationCenter center;
     FakeBluetoothCentral central;
     BLEModel model{BLEModel::Collaborators{&central, scheduler, center, {}, {}, {}}};
-    FakeFirmwareDevice device;
-    qsizetype answered = 0;
+    BluetoothUpdateMouse mouse{central, kMouse};
+    FakeFirmwareDevice &device = mouse.device;
     MVNewHomeViewController::Collaborators hooks = HomeWiring::collaborators();
 };
 

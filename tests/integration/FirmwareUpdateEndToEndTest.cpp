@@ -2,6 +2,7 @@
 // Bluetooth mouse over the virtual device socket and announces its family, the feed stand-in
 // offers a newer image, and the update writes it through the Bluetooth link; the simulated
 // mouse checks what it received.
+#include "BluetoothUpdateMouse.h"
 #include "FirmwareImages.h"
 #include "ManualScheduler.h"
 #include "MouseSim.h"
@@ -12,7 +13,6 @@
 #include "bluetooth/BLETool.h"
 #include "firmware/BLEFirmwareLink.h"
 #include "firmware/OTAManagerTest.h"
-#include "firmware/OTAManagerTestDelegate.h"
 #include "firmware/firmwareCheckUpdateInfo.h"
 #include "maintenance/MVSanboxFileManager.h"
 #include "peers/FirmwareFeedPeer.h"
@@ -27,15 +27,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct Outcome : OTAManagerTestDelegate {
-    bool completed = false;
-    QList<qint64> failures;
-    void onOTAUpdateStatusCompletion(OTAManagerTest *) override { completed = true; }
-    void onOTAUpdateStatusFailure(OTAManagerTest *, const OTAError &error) override {
-        failures.append(error.code);
-    }
-};
 
 class FirmwareUpdateEndToEnd : public ::testing::Test {
 protected:
@@ -110,7 +101,7 @@ protected:
     MVSanboxFileManager files{documents()};
     FirmwareFeedPeer feed;
     firmwareCheckUpdateInfo checker{feed.url(QStringLiteral("/OTA/")), *prefs.mouseInfoItem(), files};
-    Outcome outcome;
+    UpdateOutcome outcome;
     OTAManagerTest manager{scheduler};
     MouseSim sim;
     const QByteArray image = patternFirmwareImage(470);
