@@ -350,14 +350,16 @@ void MouseSimulator::handleUpdateCommand(const QByteArray &command) {
               {"uuid", QString(BleProfile::kUpdateResponse)},
               {"data", QString::fromLatin1(answer->toHex())}});
     }
-    const bool failed = answer && answer->at(0) != 0;
-    if (opcode != FirmwareUpdateDevice::kReboot || failed || !answer) {
-        if (opcode != FirmwareUpdateDevice::kWrite || failed)
-            m_print(QStringLiteral("update command %1: %2")
-                        .arg(opcode, 2, 16, QLatin1Char('0'))
-                        .arg(!answer  ? QStringLiteral("not answered")
-                             : failed ? QStringLiteral("answered failure")
-                                      : QStringLiteral("answered")));
+    const bool ok = answer && answer->at(0) == 0;
+    // One line per written piece would drown the rest.
+    if (ok && opcode == FirmwareUpdateDevice::kWrite)
+        return;
+    if (!ok || opcode != FirmwareUpdateDevice::kReboot) {
+        m_print(QStringLiteral("update command %1: %2")
+                    .arg(opcode, 2, 16, QLatin1Char('0'))
+                    .arg(!answer ? QStringLiteral("not answered")
+                         : ok    ? QStringLiteral("answered")
+                                 : QStringLiteral("answered failure")));
         return;
     }
     // The boot loader's check: the announced length and checksum against what arrived.
