@@ -196,19 +196,20 @@ void BLEModel::sendData(const QByteArray &data) {
 }
 
 bool BLEModel::writeValue(const QString &uuid, const QByteArray &data) {
-    if (!m_c.central || !m_discoveredPeripheral)
+    const std::optional<BluetoothCentral::Characteristic> found = characteristic(uuid);
+    if (!found)
         return false;
-    const QString key = BluetoothUuid::normalized(uuid);
-    for (const BluetoothCentral::Characteristic &characteristic : std::as_const(m_characteristics)) {
-        if (BluetoothUuid::normalized(characteristic.uuid) != key)
-            continue;
-        const auto type = characteristic.hasProperty(QStringLiteral("write"))
-                              ? BluetoothCentral::WriteType::WithResponse
-                              : BluetoothCentral::WriteType::WithoutResponse;
-        m_c.central->writeValue(*m_discoveredPeripheral, key, data, type);
-        return true;
-    }
-    return false;
+    return writeValue(uuid, data,
+                      found->hasProperty(QStringLiteral("write"))
+                          ? BluetoothCentral::WriteType::WithResponse
+                          : BluetoothCentral::WriteType::WithoutResponse);
+}
+
+bool BLEModel::writeValue(const QString &uuid, const QByteArray &data, BluetoothCentral::WriteType type) {
+    if (!m_c.central || !m_discoveredPeripheral || !hasCharacteristic(uuid))
+        return false;
+    m_c.central->writeValue(*m_discoveredPeripheral, BluetoothUuid::normalized(uuid), data, type);
+    return true;
 }
 
 void BLEModel::TestMethodWithState(bool on) {
@@ -218,9 +219,15 @@ void BLEModel::TestMethodWithState(bool on) {
 }
 
 bool BLEModel::hasCharacteristic(const QString &uuid) const {
+    return characteristic(uuid).has_value();
+}
+
+std::optional<BluetoothCentral::Characteristic> BLEModel::characteristic(const QString &uuid) const {
     const QString key = BluetoothUuid::normalized(uuid);
-    return std::any_of(m_characteristics.begin(), m_characteristics.end(),
-                       [&](const auto &c) { return BluetoothUuid::normalized(c.uuid) == key; });
+    for (const BluetoothCentral::Characteristic &c : m_characteristics)
+        if (BluetoothUuid::normalized(c.uuid) == key)
+            return c;
+    return std::nullopt;
 }
 
 void BLEModel::stopSearch() {

@@ -62,6 +62,8 @@ public:
     // Writes to any characteristic of the mouse, with response when it has the "write"
     // property. False when the mouse or the characteristic is not there.
     bool writeValue(const QString &uuid, const QByteArray &data);
+    // The same with the write type chosen by the caller.
+    bool writeValue(const QString &uuid, const QByteArray &data, BluetoothCentral::WriteType type);
     // Receives every notification of the update-response characteristic; replaces the previous.
     void setOTAResponseCallBack(OTAResponseCallBack callback) { m_otaResponse = std::move(callback); }
     void TestMethodWithState(bool on);
@@ -74,6 +76,8 @@ public:
         return m_discoveredPeripheral;
     }
     bool hasCharacteristic(const QString &uuid) const;
+    // The connected mouse's characteristic with this UUID, if it has one.
+    std::optional<BluetoothCentral::Characteristic> characteristic(const QString &uuid) const;
 
 signals:
     void peripheralHasbeenConnectedSignal();

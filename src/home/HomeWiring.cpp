@@ -9,13 +9,20 @@
 #include "app/NotificationCenter.h"
 #include "app/XLTLocalizedString.h"
 #include "assistant/MVWebViewWindowController.h"
+#include "bluetooth/BLEModel.h"
 #include "cloud/MVGetSystemIpScene.h"
 #include "cloud/MVHomeViewModel.h"
 #include "cloud/MVHttpRequestManager.h"
+#include "firmware/BLEFirmwareLink.h"
+#include "firmware/OTAManagerTest.h"
+#include "firmware/OTAManagerTestDelegate.h"
+#include "firmware/firmwareCheckUpdateInfo.h"
 #include "home/DesktopApplications.h"
 #include "maintenance/CheckUpdateInfo.h"
 #include "platform/Platform.h"
+#include "receiver/MVHidHelper.h"
 #include "receiver/MVHidapiManager.h"
+#include "translation/SelectionTranslateTrigger.h"
 
 #include <QAudioDevice>
 #include <QColorDialog>
@@ -25,6 +32,7 @@
 #include <QMediaDevices>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 namespace {
 QWidget *homeWindow() {
@@ -50,6 +58,49 @@ void chooseColor(const QColor &initial, std::function<void(const QColor &)> done
     QObject::connect(dialog, &QColorDialog::colorSelected, dialog,
                      [done](const QColor &color) { done(color); });
     dialog->open();
+}
+
+// Hands the update's course to the window's observer.
+class FirmwareUpdateForwarder final : public OTAManagerTestDelegate {
+public:
+    explicit FirmwareUpdateForwarder(MVNewHomeViewController::FirmwareUpdateObserver observer)
+        : m_observer(std::move(observer)) {}
+
+    void onOTAUpdateStart(OTAManagerTest *) override {
+        if (m_observer.onOTAUpdateStart)
+            m_observer.onOTAUpdateStart();
+    }
+    void onOTAUpdateStatusDidChange(OTAManagerTest *, float progress) override {
+        if (m_observer.onOTAUpdateStatusDidChange)
+            m_observer.onOTAUpdateStatusDidChange(qBound(0, int(progress), 100));
+    }
+    void onOTAUpdateStatusCompletion(OTAManagerTest *) override {
+        if (m_observer.onOTAUpdateStatusCompletion)
+            m_observer.onOTAUpdateStatusCompletion();
+    }
+    void onOTAUpdateStatusFailure(OTAManagerTest *, const OTAError &error) override {
+        if (m_observer.onOTAUpdateStatusFailure)
+            m_observer.onOTAUpdateStatusFailure(int(error.code));
+    }
+
+private:
+    MVNewHomeViewController::FirmwareUpdateObserver m_observer;
+};
+
+void startFirmwareUpdate(const QByteArray &firmware,
+                         MVNewHomeViewController::FirmwareUpdateObserver observer) {
+    OTAManagerTest *manager = OTAManagerTest::sharedManager();
+    if (manager->isUpdating())
+        return;
+    // Replaced only between updates, since the running one holds both.
+    static std::unique_ptr<BLEFirmwareLink> link;
+    static std::unique_ptr<FirmwareUpdateForwarder> forwarder;
+    link = std::make_unique<BLEFirmwareLink>(*BLEModel::sharedManager());
+    forwarder = std::make_unique<FirmwareUpdateForwarder>(std::move(observer));
+    manager->setDelegate(forwarder.get());
+    manager->setBinData(firmware);
+    manager->setBinMd5(firmwareCheckUpdateInfo::sharedManager()->md5());
+    manager->startUpdateOTA(*link);
 }
 
 void listMicrophones(std::function<void(const QStringList &, const QString &)> done) {
@@ -132,6 +183,19 @@ MVNewHomeViewController::Collaborators HomeWiring::collaborators() {
     c.listMicrophones = listMicrophones;
     // Connected once the Bluetooth central registers its source with MVMyUtils.
     c.bluetoothConnected = [] { return MVMyUtils::getsTheConnectionModeOfTheCurrentDevice() >= 2; };
+    c.bluetoothName = [] { return BLEModel::sharedManager()->BLEName(); };
+    c.sendBluetoothDpi = [](qint64 code) {
+        BLEModel::sharedManager()->sendData(MVHidHelper::sharedManager().sendSetDpiNum(code));
+    };
+    c.checkFirmwareVersion = [](std::function<void(const QString &)> done) {
+        firmwareCheckUpdateInfo::sharedManager()->checkVersion(
+            [done](bool hasNewVersion, const QString &binPath) {
+                if (hasNewVersion)
+                    done(binPath);
+            });
+    };
+    c.startFirmwareUpdate = startFirmwareUpdate;
+    c.setSelectionTranslation = SelectionTranslateTrigger::setWindowSwitch;
     return c;
 }
 

@@ -31,6 +31,14 @@ void SelectionTranslateTrigger::selectionChanged(bool ownedByThisApplication) {
     });
 }
 
+namespace {
+bool g_windowSwitch = true; // main thread only
+} // namespace
+
+void SelectionTranslateTrigger::setWindowSwitch(bool on) {
+    g_windowSwitch = on;
+}
+
 void SelectionTranslateTrigger::install() {
     PrimarySelection &selection = PrimarySelection::system();
     const bool forced = qEnvironmentVariable("TARVO_SELECTION_TRANSLATION") == QLatin1String("1");
@@ -43,6 +51,8 @@ void SelectionTranslateTrigger::install() {
                                                                                                   : "off");
     new SelectionTranslateTrigger(
         selection, Platform::scheduler(),
-        [forced] { return forced || MVUserInfoData::sharedMVUserInfoData()->wordInputSwitch(); },
+        [forced] {
+            return forced || (g_windowSwitch && MVUserInfoData::sharedMVUserInfoData()->wordInputSwitch());
+        },
         [] { TranslateWindowController::shared()->selectionTranslate(); }, &selection);
 }

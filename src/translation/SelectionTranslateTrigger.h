@@ -24,6 +24,8 @@ public:
     // The application's trigger: the desktop's selection, the preferences' switch or
     // TARVO_SELECTION_TRANSLATION=1, and the shared panel.
     static void install();
+    // The home window's switch: off while the window is gone, whatever the stored preference.
+    static void setWindowSwitch(bool on);
 
 private:
     void selectionChanged(bool ownedByThisApplication);

@@ -108,6 +108,8 @@ TEST(MouseSim, BadCommandsAreRefusedWithAReason) {
         "stream",
         "stream a.raw frames=17",
         "attach ble colour=red",
+        "attach ble update=fail-everything",
+        "attach ble rebase=x",
         "wait-output",
         "sleep-ms",
         "detach now",
@@ -221,6 +223,11 @@ TEST(MouseSim, BluetoothPacketsAndFrameNames) {
     EXPECT_TRUE(attach.ble);
     EXPECT_EQ(attach.bleName, QStringLiteral("Mouse-02"));
     EXPECT_EQ(parsed(QStringLiteral("attach ble")).bleName, QStringLiteral("Voice Mouse"));
+    const SimCommand update = parsed(QStringLiteral("attach ble update=fail-erase rebase=2"));
+    EXPECT_EQ(update.updateFailOpcode, 0x03);
+    EXPECT_FALSE(update.updateSilent);
+    EXPECT_EQ(update.updateRebase, 2);
+    EXPECT_TRUE(parsed(QStringLiteral("attach ble update=silent")).updateSilent);
     EXPECT_EQ(parsed(QStringLiteral("stream a.raw frames=16")).framesPerReport, 16);
     EXPECT_EQ(parsed(QStringLiteral("device version=7")).report.toBytes()[8], char(7));
 

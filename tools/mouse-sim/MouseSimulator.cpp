@@ -4,6 +4,7 @@
 #include "OutputReportNames.h"
 #include "PcmFile.h"
 #include "SbcFrameEncoder.h"
+#include "firmware/FRIBinFileCheck.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,6 +34,8 @@ MouseSimulator::MouseSimulator(QObject *parent) : QObject(parent) {
         receivedFrame(name,
                       QStringLiteral("write: %1 [%2]").arg(name, QString::fromLatin1(value.toHex(' '))));
     });
+    m_writeHandlers.insert(BleProfile::kUpdateWrite,
+                           [this](const QByteArray &value, bool) { handleUpdateCommand(value); });
 }
 
 bool MouseSimulator::connectTo(const QString &socketPath, QString *error) {
@@ -167,6 +170,11 @@ void MouseSimulator::attach(const SimCommand &command) {
               {"characteristics", BleProfile::characteristicsJson()}});
         m_attached = true;
         m_kind = 0;
+        m_update = FirmwareUpdateDevice();
+        m_update.failOpcode = command.updateFailOpcode;
+        m_update.silent = command.updateSilent;
+        for (int i = 0; i < command.updateRebase; ++i)
+            m_update.offeredFirst.append(kUnusableBaseAddress);
         m_print(QStringLiteral("attached Bluetooth mouse \"%1\"").arg(command.bleName));
         return;
     }
@@ -332,6 +340,38 @@ void MouseSimulator::handleWrite(const QJsonObject &object) {
                   QStringLiteral("write to %1%2: [%3]")
                       .arg(uuid, withResponse ? QStringLiteral(" (with response)") : QString(),
                            QString::fromLatin1(value.toHex(' '))));
+}
+
+void MouseSimulator::handleUpdateCommand(const QByteArray &command) {
+    const std::optional<QByteArray> answer = m_update.answer(command);
+    const quint8 opcode = command.isEmpty() ? 0 : quint8(command[0]);
+    if (answer) {
+        send({{"op", "notify"},
+              {"uuid", QString(BleProfile::kUpdateResponse)},
+              {"data", QString::fromLatin1(answer->toHex())}});
+    }
+    const bool ok = answer && answer->at(0) == 0;
+    // One line per written piece would drown the rest.
+    if (ok && opcode == FirmwareUpdateDevice::kWrite)
+        return;
+    if (!ok || opcode != FirmwareUpdateDevice::kReboot) {
+        m_print(QStringLiteral("update command %1: %2")
+                    .arg(opcode, 2, 16, QLatin1Char('0'))
+                    .arg(!answer ? QStringLiteral("not answered")
+                         : ok    ? QStringLiteral("answered")
+                                 : QStringLiteral("answered failure")));
+        return;
+    }
+    // The boot loader's check: the announced length and checksum against what arrived.
+    const QByteArray image = m_update.image.left(qsizetype(m_update.rebootLength.value_or(0)));
+    const bool lengthOk = m_update.rebootLength == quint32(m_update.image.size());
+    const bool checksumOk = m_update.rebootChecksum == FRIBinFileCheck::crc32ForBinFile(image);
+    QString text = QStringLiteral("firmware written: %1 bytes").arg(m_update.image.size());
+    if (!lengthOk)
+        text += QStringLiteral(", length mismatch (reboot says %1)").arg(m_update.rebootLength.value_or(0));
+    text += checksumOk ? QStringLiteral(", checksum ok") : QStringLiteral(", checksum mismatch");
+    receivedFrame(
+        lengthOk && checksumOk ? QStringLiteral("firmware written") : QStringLiteral("firmware bad"), text);
 }
 
 void MouseSimulator::handleSubscribe(const QJsonObject &object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FirmwareUpdateDevice.h"
 #include "SimCommand.h"
 
 #include <QElapsedTimer>
@@ -20,6 +21,8 @@ public:
 
     // How long attach ble waits for the application to subscribe.
     static constexpr int kBleSubscribeWaitMs = 15000;
+    // A base address the update must not use, so that it asks again.
+    static constexpr quint32 kUnusableBaseAddress = 0x12345678;
 
     explicit MouseSimulator(QObject *parent = nullptr);
 
@@ -52,6 +55,7 @@ private:
     void receivedFrame(const QString &name, const QString &text);
     void handleWrite(const QJsonObject &object);
     void handleSubscribe(const QJsonObject &object);
+    void handleUpdateCommand(const QByteArray &command);
     void startStream(const SimCommand &command);
     void streamNext();
     void startWait(const SimCommand &command);
@@ -76,6 +80,7 @@ private:
     int m_kind = 0;
     // What the mouse does with a write, by characteristic; others are printed as bytes.
     QHash<QString, std::function<void(const QByteArray &value, bool withResponse)>> m_writeHandlers;
+    FirmwareUpdateDevice m_update;
     QStringList m_outputs; // names of frames received and not yet waited for
 
     QString m_waitName;

@@ -1,6 +1,7 @@
 #include "SimCommand.h"
 
 #include "BleProfile.h"
+#include "FirmwareUpdateDevice.h"
 #include "ReceiverKinds.h"
 
 #include <QMap>
@@ -48,11 +49,11 @@ bool rejectUnknown(const QMap<QString, QString> &options, const QStringList &kno
 
 bool parseBleAttach(const QStringList &words, SimCommand &command, QString *error) {
     QMap<QString, QString> options;
-    if (!readOptions(words, options, error) || !rejectUnknown(options, {"name"}, error))
+    if (!readOptions(words, options, error) || !rejectUnknown(options, {"name", "update", "rebase"}, error))
         return false;
     command.ble = true;
     command.bleName = options.value("name", BleProfile::kDefaultName);
-    return true;
+    return command.setUpdateAnswers(options.value("update", "ok"), options.value("rebase", "0"), error);
 }
 
 bool parseAttach(const QStringList &words, SimCommand &command, QString *error) {
@@ -177,6 +178,26 @@ bool parseWaitOutput(const QString &rest, SimCommand &command, QString *error) {
 
 } // namespace
 
+bool SimCommand::setUpdateAnswers(const QString &mode, const QString &rebase, QString *error) {
+    static const QMap<QString, quint8> failures{{"fail-base", FirmwareUpdateDevice::kBaseAddress},
+                                                {"fail-erase", FirmwareUpdateDevice::kErase},
+                                                {"fail-write", FirmwareUpdateDevice::kWrite},
+                                                {"fail-reboot", FirmwareUpdateDevice::kReboot}};
+    if (mode != QLatin1String("ok") && mode != QLatin1String("silent") && !failures.contains(mode)) {
+        *error = QStringLiteral("update must be ok, silent, fail-base, fail-erase, fail-write or "
+                                "fail-reboot, got \"%1\"")
+                     .arg(mode);
+        return false;
+    }
+    const auto count = number(rebase, 10, 20, "rebase", error);
+    if (!count)
+        return false;
+    updateFailOpcode = failures.value(mode, 0);
+    updateSilent = mode == QLatin1String("silent");
+    updateRebase = int(*count);
+    return true;
+}
+
 std::optional<SimCommand> SimCommand::parse(const QString &line, QString *error) {
     SimCommand command;
     const QString trimmed = line.trimmed();
@@ -280,6 +301,9 @@ QString SimCommand::usage() {
         "                                attach any HID interface (defaults: Nuvel, ff03)\n"
         "  attach ble [name=TEXT]        attach a Bluetooth mouse (service FFF0); done once the\n"
         "                                application subscribes to its data characteristic\n"
+        "      [update=MODE] [rebase=N]  how it answers a firmware update: ok (default), silent,\n"
+        "                                fail-base, fail-erase, fail-write or fail-reboot; rebase\n"
+        "                                offers N unusable base addresses first\n"
         "  device battery=N dpi=N led=N type=N devnum=N sn=12HEX [state=N] [key=N] [version=N]\n"
         "                                send a device report (state 1 = mouse connected);\n"
         "                                over Bluetooth the device-information notification\n"

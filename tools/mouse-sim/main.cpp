@@ -66,7 +66,17 @@ int main(int argc, char **argv) {
     const QCommandLineOption nameOption(
         QStringLiteral("name"), QStringLiteral("The Bluetooth mouse's name (default \"Voice Mouse\")."),
         QStringLiteral("text"));
-    parser.addOptions({socketOption, scriptOption, kindOption, vidOption, pidOption, bleOption, nameOption});
+    const QCommandLineOption updateOption(
+        QStringLiteral("update"),
+        QStringLiteral("How the Bluetooth mouse answers a firmware update: ok (default), silent, fail-base, "
+                       "fail-erase, fail-write or fail-reboot."),
+        QStringLiteral("mode"), QStringLiteral("ok"));
+    const QCommandLineOption rebaseOption(
+        QStringLiteral("rebase"),
+        QStringLiteral("Offer this many unusable base addresses before the real one (default 0)."),
+        QStringLiteral("n"), QStringLiteral("0"));
+    parser.addOptions({socketOption, scriptOption, kindOption, vidOption, pidOption, bleOption, nameOption,
+                       updateOption, rebaseOption});
     parser.process(app);
 
     QList<SimCommand> commands;
@@ -81,6 +91,10 @@ int main(int argc, char **argv) {
         attach.ble = true;
         attach.bleName =
             parser.isSet(nameOption) ? parser.value(nameOption) : QString(BleProfile::kDefaultName);
+        if (!attach.setUpdateAnswers(parser.value(updateOption), parser.value(rebaseOption), &error)) {
+            printError(error);
+            return MouseSimulator::UsageError;
+        }
         commands << attach;
     } else if (parser.isSet(kindOption) || parser.isSet(vidOption) || parser.isSet(pidOption)) {
         QString line = QStringLiteral("attach");

@@ -1,0 +1,62 @@
+#include "firmware/BLEFirmwareLink.h"
+
+#include "bluetooth/BLEModel.h"
+
+BLEFirmwareLink::BLEFirmwareLink(BLEModel &model) : m_model(model) {
+    m_disconnection = QObject::connect(&m_model, &BLEModel::disconnected, [this] {
+        // A copy: the handler may replace itself.
+        if (const DisconnectionHandler handler = m_disconnectionHandler)
+            handler();
+    });
+}
+
+BLEFirmwareLink::~BLEFirmwareLink() {
+    QObject::disconnect(m_disconnection);
+    if (m_responseHandler) {
+        m_model.setOTAResponseCallBack({});
+        m_model.TestMethodWithState(false);
+    }
+}
+
+bool BLEFirmwareLink::isConnected() const {
+    return m_model.connected();
+}
+
+quint32 BLEFirmwareLink::characteristicProperties(const QString &uuid) const {
+    const std::optional<BluetoothCentral::Characteristic> found = m_model.characteristic(uuid);
+    if (!found)
+        return 0;
+    quint32 properties = 0;
+    if (found->hasProperty(QStringLiteral("write")))
+        properties |= Write;
+    if (found->hasProperty(QStringLiteral("write-without-response")))
+        properties |= WriteWithoutResponse;
+    return properties;
+}
+
+void BLEFirmwareLink::writeCharacteristic(const QString &uuid, const QByteArray &value, bool withResponse) {
+    m_model.writeValue(uuid, value,
+                       withResponse ? BluetoothCentral::WriteType::WithResponse
+                                    : BluetoothCentral::WriteType::WithoutResponse);
+}
+
+void BLEFirmwareLink::setUpdateResponseHandler(ResponseHandler handler) {
+    const bool wasOn = bool(m_responseHandler);
+    m_responseHandler = std::move(handler);
+    if (!m_responseHandler) {
+        m_model.setOTAResponseCallBack({});
+        if (wasOn)
+            m_model.TestMethodWithState(false);
+        return;
+    }
+    m_model.setOTAResponseCallBack([this](const QByteArray &value) {
+        if (const ResponseHandler current = m_responseHandler)
+            current(value);
+    });
+    if (!wasOn)
+        m_model.TestMethodWithState(true);
+}
+
+void BLEFirmwareLink::setDisconnectionHandler(DisconnectionHandler handler) {
+    m_disconnectionHandler = std::move(handler);
+}
