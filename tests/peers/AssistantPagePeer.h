@@ -6,6 +6,8 @@
 // asks for the device (CefViewQuery), offers a data address and a blob for saving (PlaySound),
 // and has a link to a presentation and an ordinary link.
 
+#include "HttpConnections.h"
+
 #include <QHostAddress>
 #include <QList>
 #include <QMap>
@@ -80,16 +82,8 @@ window.tarvoTest.ask();
                "text/html; charset=utf-8",
                {},
                "<!DOCTYPE html><html><head><title>inside</title></head><body>inside</body></html>"});
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    answer(socket, *buffer);
-                });
-            }
-        });
+        serveHttpConnections(m_server,
+                             [this](QTcpSocket *socket, QByteArray &buffer) { answer(socket, buffer); });
     }
 
     bool isListening() const { return m_server.isListening(); }

@@ -5,6 +5,8 @@
 // the test published there (status, headers, body), or stays silent; everything else is 404.
 // It records every path it was asked for.
 
+#include "HttpConnections.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -26,16 +28,8 @@ public:
 
     FirmwareFeedPeer() {
         m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    serve(socket, *buffer);
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
+        serveHttpConnections(m_server,
+                             [this](QTcpSocket *socket, QByteArray &buffer) { serve(socket, buffer); });
     }
 
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }

@@ -6,6 +6,8 @@
 // parameters, engine id) and records every request. A test may script the answer of a path
 // (status, content type, body, delay, no answer at all) to play a misbehaving server.
 
+#include "HttpConnections.h"
+
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,16 +73,8 @@ public:
 
     MakerServerPeer() {
         m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    serve(socket, *buffer);
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
+        serveHttpConnections(m_server,
+                             [this](QTcpSocket *socket, QByteArray &buffer) { serve(socket, buffer); });
     }
 
     bool isListening() const { return m_server.isListening(); }

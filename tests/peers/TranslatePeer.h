@@ -6,6 +6,8 @@
 // the service's error codes: 52003 for an unknown account, 54001 for a wrong sign, 54000 for a
 // missing field. Answers can be held back and released in any order.
 
+#include "HttpConnections.h"
+
 #include <QCryptographicHash>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -29,16 +31,8 @@ public:
 
     TranslatePeer(QString appid, QString secret) : m_appid(std::move(appid)), m_secret(std::move(secret)) {
         m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    serve(socket, *buffer);
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
+        serveHttpConnections(m_server,
+                             [this](QTcpSocket *socket, QByteArray &buffer) { serve(socket, buffer); });
     }
 
     bool isListening() const { return m_server.isListening(); }
