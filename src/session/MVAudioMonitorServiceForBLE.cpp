@@ -1,7 +1,9 @@
 #include "session/MVAudioMonitorServiceForBLE.h"
 
 #include "app/MVLanguageManager.h"
+#include "app/ServiceConfig.h"
 #include "app/XLTLocalizedString.h"
+#include "engines/WebSocketAsrEngine.h"
 #include "platform/ThreadHop.h"
 #include "platform/time/Clock.h"
 #include "session/AsrEngineLookup.h"
@@ -146,6 +148,14 @@ void MVAudioMonitorServiceForBLE::beginAsr() {
         }
     }
     m_startTime = now;
+    m_notSetUp = false;
+    if (const QStringList keys = m_c.recognitionNotSetUp ? m_c.recognitionNotSetUp() : QStringList();
+        !keys.isEmpty()) {
+        ServiceConfig::logUnconfigured(QStringLiteral("recognition"), keys);
+        m_notSetUp = true;
+        m_c.indicator.showSpeechView(WebSocketAsrEngine::notSetUpText(), kIndicatorType, m_pressType);
+        return;
+    }
     m_hadStart = true;
     // The previous utterance, if still finishing, gives way to this one.
     m_awaitingResult = false;
@@ -179,7 +189,11 @@ void MVAudioMonitorServiceForBLE::endAsr() {
     if (engineTypeNow() != 0)
         call(m_c.spManager.hiden);
     if (!m_hadStart) {
-        m_c.indicator.dismissSpeechView();
+        if (m_notSetUp)
+            m_c.indicator.dismissWithFinishString(WebSocketAsrEngine::notSetUpText(),
+                                                  double(MVAudioMonitorService::kNotSetUpDismissMs) / 1000.0);
+        else
+            m_c.indicator.dismissSpeechView();
         return;
     }
     m_c.indicator.dismissWithFinishString(XLTLocalizedString::xltAppLocalizedString("处理中..."));

@@ -34,6 +34,8 @@ public:
         std::function<qint64()> deviceType;                      // type of the mouse record
         std::function<void(EventCallBack)> installEventCallBack; // bleEventCallBack of BLETool
         std::function<void()> changeDpi;                         // MVActionManager
+        // The services.ini keys to set when no engine can serve the language; empty when one can.
+        std::function<QStringList()> recognitionNotSetUp;
         MVAudioMonitorService::ResultWindow spManager;
         MVAudioMonitorService::Actions actions;
         MVAudioMonitorService::Tools tools;
@@ -84,6 +86,7 @@ private:
 
     Collaborators m_c;
     bool m_hadStart = false;
+    bool m_notSetUp = false; // the last press found no engine: its release keeps saying so
     qint32 m_pressType = 0;
     double m_startTime = 0;
     qint64 m_currentASRLanguageType = 0;

@@ -83,6 +83,16 @@ MVAudioMonitorService::ResultWindow resultWindow() {
         .getReResultStr = [spManager] { return spManager->getReResultStr(); },
     };
 }
+
+// The keys to set when no engine serves the language. The engine choice has already fallen back
+// to the offline column, so its model decides.
+QStringList recognitionNotSetUp() {
+    QStringList keys = MVActionService::missingCloudCredentials();
+    const QString locale = MVLanguageManager::sharedMVLanguageManager().readAudioLanguageCode();
+    if (!keys.isEmpty() && SpeechModelLocator().modelFor(locale))
+        keys.clear();
+    return keys;
+}
 } // namespace
 
 MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() {
@@ -103,15 +113,7 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
         .scheduler = Platform::scheduler(),
         .getASRLanguageType = [] { return MVActionService::getASRLanguageType(); },
         .receiverKind = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->devieType(); },
-        .recognitionNotSetUp =
-            [] {
-                // The engine choice has already fallen back to the offline column: its model decides.
-                QStringList keys = MVActionService::missingCloudCredentials();
-                const QString locale = MVLanguageManager::sharedMVLanguageManager().readAudioLanguageCode();
-                if (!keys.isEmpty() && SpeechModelLocator().modelFor(locale))
-                    keys.clear();
-                return keys;
-            },
+        .recognitionNotSetUp = recognitionNotSetUp,
         .makeLevelCapture = [] { return std::make_unique<MVAudioQueueCapture>(); },
         .spManager = resultWindow(),
         .actions = actions(),
@@ -134,6 +136,7 @@ MVAudioMonitorServiceForBLE::Collaborators SessionWiring::bleMonitorCollaborator
                 BLETool::sharedBLETool().bleEventCallBack(std::move(callback));
             },
         .changeDpi = &MVActionManager::changeDpi,
+        .recognitionNotSetUp = recognitionNotSetUp,
         .spManager = resultWindow(),
         .actions = actions(),
         .tools = assistantTools(),

@@ -29,6 +29,7 @@ protected:
                         parser = std::move(callback);
                     },
                 .changeDpi = [this] { events.append("next dpi"); },
+                .recognitionNotSetUp = usb.recognitionNotSetUp,
                 .spManager = usb.spManager,
                 .actions = usb.actions,
                 .tools = usb.tools,
@@ -282,5 +283,26 @@ TEST_F(BleSessionTest, AnEngineThatFinishesWhileEndingStillDelivers) {
     scheduler.advance(1500);
     event(21);
     event(22);
+    EXPECT_EQ(events, QStringList{"paste(ble) hello"});
+}
+
+TEST_F(BleSessionTest, NothingToRecogniseWithSaysSoAndStartsNoSession) {
+    unsetKeys = QStringList{QStringLiteral("aiui_appid"), QStringLiteral("aiui_apikey")};
+    scheduler.advance(1500);
+    event(21);
+    EXPECT_FALSE(ble().hadStart());
+    EXPECT_EQ(cloudEngine.begins() + systemEngine.begins(), 0);
+    EXPECT_EQ(indicator.text(), shown("识别未设置"));
+    event(22);
+    EXPECT_TRUE(events.isEmpty());
+    // The release leaves the words up long enough to be read.
+    EXPECT_EQ(indicator.text(), shown("识别未设置"));
+    scheduler.advance(MVAudioMonitorService::kNotSetUpDismissMs);
+    EXPECT_FALSE(indicator.isShow());
+
+    // Set up later: the next press runs a session.
+    unsetKeys.clear();
+    utterance(21, 22);
+    finish();
     EXPECT_EQ(events, QStringList{"paste(ble) hello"});
 }
