@@ -1125,7 +1125,6 @@ void MVNewHomeViewController::failFirmwareUpdate(int code, const QString &descri
     m_device->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("错误:%1").arg(code));
     m_device->OTAButton->setEnabled(true);
     m_device->OTAProgressIndicator->hide();
-    m_device->OTAButton->hide();
     m_device->laserPenManagerView->hide();
 }
 
@@ -1163,7 +1162,6 @@ void MVNewHomeViewController::OTAActionFunction() {
         m_device->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("升级完成"));
         m_device->OTAButton->setEnabled(false);
         m_device->OTAProgressIndicator->hide();
-        m_device->OTAButton->hide();
         m_device->laserPenManagerView->hide();
     };
     observer.onOTAUpdateStatusFailure = [this, alive](int code) {
