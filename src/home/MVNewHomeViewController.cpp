@@ -1009,9 +1009,10 @@ void MVNewHomeViewController::applyConnectionMode() {
     m_device->checkLogViewUSB->setHidden(mode != 0);
     const QString appVersion = XLTLocalizedString::xltAppLocalizedString("App版本：%1").arg(m_c.appVersion);
     if (bluetooth) {
-        m_device->softwareVersionLb->setText(QStringLiteral("%1：v%2    %3")
-                                                 .arg(XLTLocalizedString::xltAppLocalizedString("固件版本号"),
-                                                      mouse->softwareVersion(), appVersion));
+        // The colon follows the interface language.
+        const QString firmware = XLTLocalizedString::xltAppLocalizedString("%1：v%2").arg(
+            XLTLocalizedString::xltAppLocalizedString("固件版本号"), mouse->softwareVersion());
+        m_device->softwareVersionLb->setText(QStringLiteral("%1    %2").arg(firmware, appVersion));
         // A "Kestro-" mouse reports no firmware version worth showing.
         const QString name = m_c.bluetoothName ? m_c.bluetoothName() : QString();
         m_device->softwareVersionLb->setVisible(!name.contains(QLatin1String("Kestro-")));

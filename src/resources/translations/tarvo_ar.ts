@@ -799,5 +799,9 @@
         <source>不再弹出</source>
         <translation>عدم الإظهار مرة أخرى</translation>
     </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
+    </message>
 </context>
 </TS>

@@ -803,5 +803,9 @@
         <source>不再弹出</source>
         <translation>Không hiển thị lại</translation>
     </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
+    </message>
 </context>
 </TS>
