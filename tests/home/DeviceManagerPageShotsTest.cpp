@@ -43,6 +43,8 @@ TEST(DeviceManagerPageShots, DISABLED_BluetoothMouseThroughAnUpdate) {
         f.home->selectMenuRow(2);
         f.center.post(QStringLiteral("HadDeviceSnInfoNotification"));
         f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
+        if (f.networkCallback)
+            f.networkCallback(true);
 
         const auto shot = [&](const char *stage) {
             QCoreApplication::processEvents();
