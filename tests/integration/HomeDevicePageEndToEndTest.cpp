@@ -34,8 +34,30 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-TEST(HomeDevicePageEndToEnd, ReceiverMouseShowsOnThePageAndTakesTheChosenDpi) {
-    MVMyUtils::setBluetoothConnectedSource({});
+namespace {
+
+// The page's own state and the device socket the simulated mouse attaches to.
+class HomeDevicePageEndToEnd : public ::testing::Test {
+protected:
+    // The connection sources are process-wide; each test registers its own links.
+    void SetUp() override {
+        clearConnectionSources();
+        ASSERT_TRUE(server.listen());
+    }
+    void TearDown() override { clearConnectionSources(); }
+    static void clearConnectionSources() {
+        MVMyUtils::setBluetoothConnectedSource({});
+        MVMyUtils::setReceiverConnectedSource({});
+    }
+
+    MVNewHomeViewController::Collaborators pageCollaborators() {
+        MVNewHomeViewController::Collaborators c;
+        c.prefs = &prefs;
+        c.center = &center;
+        c.scheduler = &scheduler;
+        return c;
+    }
+
     QTemporaryDir dir;
     QSettings store{dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat};
     MVUserInfoData prefs{&store};
@@ -43,14 +65,15 @@ TEST(HomeDevicePageEndToEnd, ReceiverMouseShowsOnThePageAndTakesTheChosenDpi) {
     ManualScheduler scheduler{clock};
     NotificationCenter center;
     VirtualDeviceServer server{VirtualDeviceServer::defaultSocketPath()};
-    ASSERT_TRUE(server.listen());
+};
+
+} // namespace
+
+TEST_F(HomeDevicePageEndToEnd, ReceiverMouseShowsOnThePageAndTakesTheChosenDpi) {
     VirtualHidBus bus{server};
     MVHidapiManager manager{bus, scheduler, prefs, SBCUtil::shareInstance(), center};
 
-    MVNewHomeViewController::Collaborators c;
-    c.prefs = &prefs;
-    c.center = &center;
-    c.scheduler = &scheduler;
+    MVNewHomeViewController::Collaborators c = pageCollaborators();
     c.hidRequestWriteDpiNum = [&](qint64 code, MVNewHomeViewController::Done done) {
         manager.hidRequestWriteDpiNum(code, std::move(done));
     };
@@ -90,15 +113,7 @@ TEST(HomeDevicePageEndToEnd, ReceiverMouseShowsOnThePageAndTakesTheChosenDpi) {
     sim.stop();
 }
 
-TEST(HomeDevicePageEndToEnd, BluetoothMouseShowsTakesTheDpiAndUpdatesFromThePage) {
-    QTemporaryDir dir;
-    QSettings store{dir.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat};
-    MVUserInfoData prefs{&store};
-    ManualClock clock;
-    ManualScheduler scheduler{clock};
-    NotificationCenter center;
-    VirtualDeviceServer server{VirtualDeviceServer::defaultSocketPath()};
-    ASSERT_TRUE(server.listen());
+TEST_F(HomeDevicePageEndToEnd, BluetoothMouseShowsTakesTheDpiAndUpdatesFromThePage) {
     VirtualBluetoothCentral central{server};
     BLETool tool{BLETool::Collaborators{prefs, center, scheduler, {}}};
     BLEModel model{BLEModel::Collaborators{
@@ -107,7 +122,6 @@ TEST(HomeDevicePageEndToEnd, BluetoothMouseShowsTakesTheDpiAndUpdatesFromThePage
         [&] { MVMyUtils::getsTheConnectionModeOfTheCurrentDevice(prefs.mouseInfoItem()); }, [] {}}};
     // As at start-up: the window's hooks reach the link through the shared model.
     BLEModel::install(&model);
-    MVMyUtils::setReceiverConnectedSource({});
     MVMyUtils::setBluetoothConnectedSource([&] { return model.connected(); });
     model.start();
 
@@ -124,10 +138,7 @@ TEST(HomeDevicePageEndToEnd, BluetoothMouseShowsTakesTheDpiAndUpdatesFromThePage
     feed.publish(QStringLiteral("/fw/RA2.bin"), image, "application/octet-stream");
 
     const MVNewHomeViewController::Collaborators wiring = HomeWiring::collaborators();
-    MVNewHomeViewController::Collaborators c;
-    c.prefs = &prefs;
-    c.center = &center;
-    c.scheduler = &scheduler;
+    MVNewHomeViewController::Collaborators c = pageCollaborators();
     c.bluetoothConnected = wiring.bluetoothConnected;
     c.bluetoothName = wiring.bluetoothName;
     c.sendBluetoothDpi = wiring.sendBluetoothDpi;
@@ -202,6 +213,4 @@ TEST(HomeDevicePageEndToEnd, BluetoothMouseShowsTakesTheDpiAndUpdatesFromThePage
     EXPECT_TRUE(sim.waitForLine(QStringLiteral("firmware written: 470 bytes, checksum ok")));
     EXPECT_FALSE(model.isOTAWorking());
     sim.stop();
-    BLEModel::install(nullptr);
-    MVMyUtils::setBluetoothConnectedSource({});
 }
