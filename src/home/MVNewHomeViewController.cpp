@@ -1009,9 +1009,10 @@ void MVNewHomeViewController::applyConnectionMode() {
     m_device->checkLogViewUSB->setHidden(mode != 0);
     const QString appVersion = XLTLocalizedString::xltAppLocalizedString("App版本：%1").arg(m_c.appVersion);
     if (bluetooth) {
-        m_device->softwareVersionLb->setText(QStringLiteral("%1：v%2    %3")
-                                                 .arg(XLTLocalizedString::xltAppLocalizedString("固件版本号"),
-                                                      mouse->softwareVersion(), appVersion));
+        // The colon follows the interface language.
+        const QString firmware = XLTLocalizedString::xltAppLocalizedString("%1：v%2").arg(
+            XLTLocalizedString::xltAppLocalizedString("固件版本号"), mouse->softwareVersion());
+        m_device->softwareVersionLb->setText(QStringLiteral("%1    %2").arg(firmware, appVersion));
         // A "Kestro-" mouse reports no firmware version worth showing.
         const QString name = m_c.bluetoothName ? m_c.bluetoothName() : QString();
         m_device->softwareVersionLb->setVisible(!name.contains(QLatin1String("Kestro-")));
@@ -1125,7 +1126,6 @@ void MVNewHomeViewController::failFirmwareUpdate(int code, const QString &descri
     m_device->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("错误:%1").arg(code));
     m_device->OTAButton->setEnabled(true);
     m_device->OTAProgressIndicator->hide();
-    m_device->OTAButton->hide();
     m_device->laserPenManagerView->hide();
 }
 
@@ -1163,7 +1163,6 @@ void MVNewHomeViewController::OTAActionFunction() {
         m_device->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("升级完成"));
         m_device->OTAButton->setEnabled(false);
         m_device->OTAProgressIndicator->hide();
-        m_device->OTAButton->hide();
         m_device->laserPenManagerView->hide();
     };
     observer.onOTAUpdateStatusFailure = [this, alive](int code) {

@@ -186,6 +186,7 @@ TEST(DeviceManagerPage, FirmwareUpdateButton) {
     button->click();
     EXPECT_EQ(button->text(), T("错误:%1").arg(202));
     EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(button->isVisible());
 
     // An empty file: error 201.
     f.bluetoothConnected = true;
@@ -206,6 +207,7 @@ TEST(DeviceManagerPage, FirmwareUpdateButton) {
     EXPECT_EQ(progress->value(), 40);
     f.firmwareObserver.onOTAUpdateStatusCompletion();
     EXPECT_EQ(button->text(), T("升级完成"));
+    EXPECT_TRUE(button->isVisible());
     EXPECT_FALSE(button->isEnabled());
     EXPECT_FALSE(progress->isVisible());
 }

@@ -47,6 +47,10 @@ QList<Message> readTable(const QString &path) {
         } else if (xml.name() == QLatin1String("message")) {
             message = Message{context, {}, {}, {}};
         } else if (xml.name() == QLatin1String("source")) {
+            // The tools keep only one text per message; a second one is lost to the translator.
+            if (!message.source.isNull())
+                ADD_FAILURE() << path.toStdString() << ": \"" << message.source.toStdString()
+                              << "\" shares its message with another text";
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();

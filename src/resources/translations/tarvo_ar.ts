@@ -370,6 +370,8 @@
     <message>
         <source>自动选择</source>
         <translation>تلقائي</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>تعذّر فتح عنوان التحديث</translation>
     </message>
@@ -488,12 +490,16 @@
     <message>
         <source>折叠</source>
         <translation>طي</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>فشل التنزيل</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>لم يتم إعداد مساعد AI</translation>
+    </message>
+    <message>
         <source>打字</source>
         <translation>الكتابة</translation>
     </message>
@@ -776,18 +782,26 @@
     <message>
         <source>升级完成</source>
         <translation>اكتمل التحديث</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>الترجمة غير مُعدّة</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>التعرّف غير مُعدّ</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>لاستخدام المكبّر، انتقل أولاً إلى: الإعدادات - إمكانية الوصول، واضبط ما يلي</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>عدم الإظهار مرة أخرى</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

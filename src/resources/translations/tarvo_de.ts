@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>Einklappen</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>Download fehlgeschlagen</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>KI-Assistent fehlt</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>Die Update-Adresse konnte nicht geöffnet werden</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>Aktualisierung abgeschlossen</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>Übersetzung nicht eingerichtet</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>Spracherkennung nicht eingerichtet</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>Um die Lupe zu nutzen, öffnen Sie zuerst: Einstellungen - Barrierefreiheit, und stellen Sie Folgendes ein</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>Collapse</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>Download failed</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>AI assistant not set up</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>Could not open the update address</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>Update complete</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>Translation not set up</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>Speech not set up</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>To use the magnifier, first go to: Settings - Accessibility, and set it up as follows</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>Don&apos;t show again</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

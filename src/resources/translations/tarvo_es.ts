@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>Contraer</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>Error en la descarga</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>Falta el asistente IA</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>No se pudo abrir la dirección de actualización</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>Actualización completada</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>Traducción no configurada</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>Reconocimiento no configurado</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>Para usar la lupa, ve primero a: Configuración - Accesibilidad y ajusta lo siguiente</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

@@ -370,6 +370,8 @@
     <message>
         <source>自动选择</source>
         <translation>خودکار</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>باز کردن نشانی به‌روزرسانی ممکن نشد</translation>
     </message>
@@ -488,12 +490,16 @@
     <message>
         <source>折叠</source>
         <translation>جمع کردن</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>دانلود ناموفق بود</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>دستیار AI تنظیم نشده</translation>
+    </message>
+    <message>
         <source>打字</source>
         <translation>تایپ</translation>
     </message>
@@ -776,18 +782,26 @@
     <message>
         <source>升级完成</source>
         <translation>به‌روزرسانی کامل شد</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>ترجمه تنظیم نشده است</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>تشخیص گفتار تنظیم نشده است</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>برای استفاده از ذره‌بین، ابتدا به تنظیمات - دسترس‌پذیری بروید و موارد زیر را تنظیم کنید</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>دیگر نشان نده</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>Réduire</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>Échec du téléchargement</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>Assistant IA non défini</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>Impossible d&apos;ouvrir l&apos;adresse de mise à jour</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>Mise à jour terminée</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>Traduction non configurée</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>Reconnaissance non configurée</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>Pour utiliser la loupe, allez d&apos;abord dans : Paramètres - Accessibilité, et réglez comme suit</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1 : v%2</translation>
     </message>
 </context>
 </TS>

@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>Ciutkan</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>Unduhan gagal</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>Asisten AI belum diatur</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>Tidak dapat membuka alamat pembaruan</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>Pembaruan selesai</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>Terjemahan belum diatur</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>Pengenalan belum diatur</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>Untuk memakai kaca pembesar, buka dulu: Pengaturan - Aksesibilitas, lalu atur seperti berikut</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>Jangan tampilkan lagi</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

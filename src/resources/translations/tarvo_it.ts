@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>Comprimi</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>Download non riuscito</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>Manca l&apos;assistente IA</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>Impossibile aprire l&apos;indirizzo di aggiornamento</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>Aggiornamento completato</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>Traduzione non configurata</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>Riconoscimento non configurato</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>Per usare la lente, vai prima in: Impostazioni - Accessibilità, e imposta come segue</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>Non mostrare più</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

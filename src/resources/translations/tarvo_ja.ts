@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>折りたたむ</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>ダウンロード失敗</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>AIアシスタント未設定</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>更新先のアドレスを開けません</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>更新完了</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>翻訳が未設定です</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>音声認識が未設定です</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>拡大鏡を使うには、まず「設定」-「アクセシビリティ」で次のように設定してください</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>今後表示しない</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

@@ -370,6 +370,8 @@
     <message>
         <source>自动选择</source>
         <translation>자동 선택</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>업데이트 주소를 열 수 없습니다</translation>
     </message>
@@ -488,12 +490,16 @@
     <message>
         <source>折叠</source>
         <translation>접기</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>다운로드 실패</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>AI 어시스턴트 미설정</translation>
+    </message>
+    <message>
         <source>打字</source>
         <translation>입력</translation>
     </message>
@@ -776,18 +782,26 @@
     <message>
         <source>升级完成</source>
         <translation>업데이트 완료</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>번역이 설정되지 않음</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>음성 인식이 설정되지 않음</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>돋보기를 사용하려면 먼저 설정 - 손쉬운 사용으로 가서 다음과 같이 설정하세요</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>다시 표시 안 함</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

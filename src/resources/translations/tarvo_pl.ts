@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>Zwiń</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>Błąd pobierania</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>Brak asystenta AI</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>Nie można otworzyć adresu aktualizacji</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>Aktualizacja zakończona</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>Tłumaczenie nieskonfigurowane</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>Rozpoznawanie nieskonfigurowane</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>Aby użyć lupy, przejdź najpierw do: Ustawienia - Dostępność i ustaw jak poniżej</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>Nie pokazuj ponownie</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

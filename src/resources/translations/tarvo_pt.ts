@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>Recolher</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>Falha no download</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>Assistente IA ausente</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>Não foi possível abrir o endereço de atualização</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>Atualização concluída</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>Tradução não configurada</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>Reconhecimento não configurado</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>Para usar a lupa, vá primeiro a: Definições - Acessibilidade e configure o seguinte</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>Não mostrar novamente</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>Свернуть</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>Не удалось скачать</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>ИИ-ассистент не задан</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>Не удалось открыть адрес обновления</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>Обновление завершено</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>Перевод не настроен</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>Распознавание не настроено</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>Чтобы пользоваться лупой, сначала откройте: Настройки - Специальные возможности и задайте следующее</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>Больше не показывать</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

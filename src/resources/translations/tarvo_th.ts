@@ -370,6 +370,8 @@
     <message>
         <source>自动选择</source>
         <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>ไม่สามารถเปิดที่อยู่สำหรับอัปเดตได้</translation>
     </message>
@@ -488,12 +490,16 @@
     <message>
         <source>折叠</source>
         <translation>ยุบ</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>ดาวน์โหลดไม่สำเร็จ</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>ยังไม่ได้ตั้งค่าผู้ช่วย AI</translation>
+    </message>
+    <message>
         <source>打字</source>
         <translation>การพิมพ์</translation>
     </message>
@@ -776,18 +782,26 @@
     <message>
         <source>升级完成</source>
         <translation>อัปเดตเสร็จสิ้น</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>ยังไม่ได้ตั้งค่าการแปล</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>ยังไม่ได้ตั้งค่าการรู้จำเสียง</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>หากต้องการใช้แว่นขยาย ให้ไปที่: การตั้งค่า - การช่วยการเข้าถึง แล้วตั้งค่าดังนี้</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>ไม่ต้องแสดงอีก</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>Daralt</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>İndirme başarısız</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>Asistan adresi yok</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>Güncelleme adresi açılamadı</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>Güncelleme tamamlandı</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>Çeviri ayarlanmadı</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>Tanıma ayarlanmadı</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>Büyüteci kullanmak için önce şuraya gidin: Ayarlar - Erişilebilirlik ve aşağıdaki gibi ayarlayın</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>Bir daha gösterme</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>Згорнути</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>Помилка завантаження</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>ШІ-асистента не задано</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>Не вдалося відкрити адресу оновлення</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>Оновлення завершено</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>Переклад не налаштовано</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>Розпізнавання не налаштовано</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>Щоб користуватися лупою, спершу відкрийте: Налаштування - Спеціальні можливості й задайте таке</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>Більше не показувати</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

@@ -402,12 +402,16 @@
     <message>
         <source>折叠</source>
         <translation>Thu gọn</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>Tải xuống thất bại</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>Chưa đặt trợ lý AI</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>Không thể mở địa chỉ cập nhật</translation>
     </message>
@@ -782,18 +786,26 @@
     <message>
         <source>升级完成</source>
         <translation>Cập nhật hoàn tất</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>Chưa thiết lập dịch</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>Chưa thiết lập nhận dạng</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>Để dùng kính lúp, trước hết hãy vào: Cài đặt - Trợ năng và thiết lập như sau</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>Không hiển thị lại</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1: v%2</translation>
     </message>
 </context>
 </TS>

@@ -370,6 +370,8 @@
     <message>
         <source>自动选择</source>
         <translation>自动选择</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>无法打开更新地址</translation>
     </message>
@@ -488,12 +490,16 @@
     <message>
         <source>折叠</source>
         <translation>折叠</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>下载失败</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>未设置AI助手地址</translation>
+    </message>
+    <message>
         <source>打字</source>
         <translation>打字</translation>
     </message>
@@ -776,18 +782,26 @@
     <message>
         <source>升级完成</source>
         <translation>升级完成</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>翻译未设置</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>识别未设置</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>不再弹出</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1：v%2</translation>
     </message>
 </context>
 </TS>

@@ -370,6 +370,8 @@
     <message>
         <source>自动选择</source>
         <translation>自動選擇</translation>
+    </message>
+    <message>
         <source>无法打开更新地址</source>
         <translation>無法開啟更新位址</translation>
     </message>
@@ -488,12 +490,16 @@
     <message>
         <source>折叠</source>
         <translation>摺疊</translation>
+    </message>
+    <message>
         <source>下载失败</source>
         <translation>下載失敗</translation>
     </message>
     <message>
         <source>未设置AI助手地址</source>
         <translation>未設定AI助手位址</translation>
+    </message>
+    <message>
         <source>打字</source>
         <translation>打字</translation>
     </message>
@@ -776,18 +782,26 @@
     <message>
         <source>升级完成</source>
         <translation>升級完成</translation>
+    </message>
+    <message>
         <source>翻译未设置</source>
         <translation>翻譯未設定</translation>
     </message>
     <message>
         <source>识别未设置</source>
         <translation>辨識未設定</translation>
+    </message>
+    <message>
         <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
         <translation>使用放大鏡功能請先前往：系統偏好設定 -  輔助使用，進行如下設定</translation>
     </message>
     <message>
         <source>不再弹出</source>
         <translation>不再彈出</translation>
+    </message>
+    <message>
+        <source>%1：v%2</source>
+        <translation>%1：v%2</translation>
     </message>
 </context>
 </TS>
