@@ -114,6 +114,7 @@ void BM_BleReleaseToPasteFrame(benchmark::State &state) {
                 tool.bleEventCallBack(std::move(callback));
             },
         .changeDpi = {},
+        .recognitionNotSetUp = {},
         .spManager = window,
         .actions = delivery,
         .tools = {},

@@ -113,6 +113,7 @@ TEST(BluezSession, TheMouseTypesThroughBlueZ) {
                 tool.bleEventCallBack(std::move(callback));
             },
         .changeDpi = {},
+        .recognitionNotSetUp = {},
         .spManager = {.showWithType = {},
                       .setContinueStr = [&](const QString &text) { running = text; },
                       .confirm = [&] { committed += running, running.clear(); },
