@@ -101,6 +101,7 @@ void MVRedDotViewShow::showView() {
         screen && screen->refreshRate() > 1 ? screen->refreshRate() : kFallbackRefreshRate;
     // Two moves a frame keep the dot within one frame of the pointer and never cost more.
     m_followIntervalMs = std::max<qint64>(1, qint64(500.0 / refreshRate));
+    m_pollIntervalMs = std::max<qint64>(1, qint64(1000.0 / refreshRate));
 
     moveToPointer();
     window->show();
@@ -111,6 +112,10 @@ void MVRedDotViewShow::showView() {
 
 void MVRedDotViewShow::beginEventMonitor() {
     m_pointer.startWatching(); // a second call keeps the one watch
+    // Motion reports only what the devices did: a pointer warped by the window manager or an
+    // application is found by looking once a frame.
+    if (!m_followTask)
+        scheduleFollow(m_pollIntervalMs);
 }
 
 void MVRedDotViewShow::dismissView() {
@@ -127,22 +132,39 @@ void MVRedDotViewShow::stopFollowing() {
 }
 
 void MVRedDotViewShow::followPointer() {
-    if (!m_shown || m_followTask)
-        return; // a move is already due and will read the newest position
-    const qint64 sinceLastMove = m_clock.monotonicMs() - m_lastMoveMs;
+    if (!m_shown)
+        return;
+    const qint64 now = m_clock.monotonicMs();
+    const qint64 sinceLastMove = now - m_lastMoveMs;
     if (sinceLastMove >= m_followIntervalMs) {
         moveToPointer();
         return;
     }
-    m_followTask = m_scheduler.schedule(m_followIntervalMs - sinceLastMove, [this] {
+    // The look that is due reads the newest position; it only has to come soon enough.
+    const qint64 delay = m_followIntervalMs - sinceLastMove;
+    if (m_followTask && m_followDueMs <= now + delay)
+        return;
+    if (m_followTask)
+        m_scheduler.cancel(std::exchange(m_followTask, 0));
+    scheduleFollow(delay);
+}
+
+void MVRedDotViewShow::scheduleFollow(qint64 delayMs) {
+    m_followDueMs = m_clock.monotonicMs() + delayMs;
+    m_followTask = m_scheduler.schedule(delayMs, [this] {
         m_followTask = 0;
+        if (!m_shown)
+            return;
         moveToPointer();
+        scheduleFollow(m_pollIntervalMs);
     });
 }
 
 void MVRedDotViewShow::moveToPointer() {
     const QRect geometry = dotGeometry(m_pointer.position(), m_preferences.largeNum());
     QWidget *window = speechWindow();
+    if (m_shown && geometry == window->geometry())
+        return; // the pointer rests: nothing to tell the server
     if (m_maskSide != geometry.width()) {
         m_maskSide = geometry.width();
         window->setMask(roundedSquare(m_maskSide));

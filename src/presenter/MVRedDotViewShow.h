@@ -46,11 +46,14 @@ public:
     static QRect dotGeometry(QPoint pointer, double largeNum);
     // The shortest time between two moves of the window: half a frame of the display.
     qint64 followIntervalMs() const { return m_followIntervalMs; }
+    // How often the pointer is looked at while shown, for moves no device made: one frame.
+    qint64 pollIntervalMs() const { return m_pollIntervalMs; }
 
 private:
     void followPointer();
     void moveToPointer();
     void stopFollowing();
+    void scheduleFollow(qint64 delayMs);
 
     PointerSource &m_pointer;
     Scheduler &m_scheduler;
@@ -60,6 +63,8 @@ private:
     bool m_shown = false;
     bool m_reportedUnavailable = false;
     qint64 m_followIntervalMs = 8;
+    qint64 m_pollIntervalMs = 16;
+    qint64 m_followDueMs = 0;
     qint64 m_lastMoveMs = 0;
     int m_maskSide = 0;
     Scheduler::TaskId m_followTask = 0;

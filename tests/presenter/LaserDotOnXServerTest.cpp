@@ -1,5 +1,5 @@
 // The laser dot's real window on a private X server: the pointer is moved through XTest and
-// the dot's place is read back from the server.
+// warped, and the dot's place is read back from the server.
 #include "PrivateXServer.h"
 #include "Wait.h"
 
@@ -108,6 +108,11 @@ TEST(LaserDotOnXServer, FollowsTheRealPointerAndLetsClicksThrough) {
     // Half off the screen at its corner, still centred on the pointer.
     movePointer(639, 0);
     EXPECT_TRUE(placedAt(centredOn(639, 0))) << placement.geometry.x() << "," << placement.geometry.y();
+
+    // A warp, as window managers do on a focus change, moves no device: no motion event.
+    XWarpPointer(display, 0, DefaultRootWindow(display), 0, 0, 0, 0, 200, 300);
+    XFlush(display);
+    EXPECT_TRUE(placedAt(centredOn(200, 300))) << placement.geometry.x() << "," << placement.geometry.y();
 
     // A click on the dot reaches the window under it.
     movePointer(320, 240);

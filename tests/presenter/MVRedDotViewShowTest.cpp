@@ -97,11 +97,49 @@ TEST_F(RedDotTest, FollowsThePointerAcrossScreensAtTheDisplaysPace) {
     EXPECT_EQ(centre(), QPoint(1275, 300));
     scheduler.advance(1);
     EXPECT_EQ(centre(), QPoint(1500, 320));
-    EXPECT_EQ(scheduler.pending(), 0u);
+    EXPECT_EQ(scheduler.pending(), 1u); // only the next look at the pointer
     // And back across to the left screen, above and left of its origin too.
     scheduler.advance(interval);
     pointer.moveTo({-40, -10});
     EXPECT_EQ(centre(), QPoint(-40, -10));
+}
+
+TEST_F(RedDotTest, FollowsAPointerWarpedWithoutMotionWithinAFrame) {
+    pointer.moveTo({100, 100});
+    dot.showView();
+    const qint64 frame = dot.pollIntervalMs();
+    ASSERT_GT(frame, 0);
+    ASSERT_LE(frame, 34);
+
+    // A window manager puts the pointer elsewhere; no device moved, so no motion is reported.
+    pointer.warpTo({900, 600});
+    scheduler.advance(frame);
+    EXPECT_EQ(centre(), QPoint(900, 600));
+    pointer.warpTo({-300, 20});
+    scheduler.advance(frame);
+    EXPECT_EQ(centre(), QPoint(-300, 20));
+    // Device motion still moves it between two looks.
+    clock.advance(dot.followIntervalMs());
+    pointer.moveTo({50, 60});
+    EXPECT_EQ(centre(), QPoint(50, 60));
+
+    // Hidden, nothing looks at the pointer any more.
+    dot.dismissView();
+    EXPECT_EQ(scheduler.pending(), 0u);
+    const QRect hiddenAt = window()->geometry();
+    pointer.warpTo({400, 400});
+    scheduler.advance(10 * frame);
+    EXPECT_EQ(window()->geometry(), hiddenAt);
+    EXPECT_EQ(scheduler.pending(), 0u);
+
+    // Shown again, it looks again, once a frame, however often it was shown.
+    dot.showView();
+    dot.showView();
+    EXPECT_EQ(scheduler.pending(), 1u);
+    pointer.warpTo({410, 420});
+    scheduler.advance(frame);
+    EXPECT_EQ(centre(), QPoint(410, 420));
+    EXPECT_EQ(scheduler.pending(), 1u);
 }
 
 TEST_F(RedDotTest, ColourIsReadWhenShownAndSizeAtEveryMove) {

@@ -26,6 +26,8 @@ public:
         if (m_watching)
             emit moved();
     }
+    // Puts the pointer at position as a warp does: no device moved, so no move is reported.
+    void warpTo(QPoint position) { m_position = position; }
     // How many times watching began.
     int starts() const { return m_starts; }
 
