@@ -64,6 +64,7 @@ bool GSettingsDesktopZoom::toggle() {
         qCWarning(lcZoom) << "screen zoom: the desktop refused" << kKey << "=" << on;
         return false;
     }
-    g_settings_sync();
+    // The backend hands the write to the settings daemon by itself; g_settings_sync() would
+    // hold the key press until the daemon answered. Reads see the new value at once.
     return true;
 }
