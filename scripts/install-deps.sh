@@ -10,8 +10,8 @@ packages=(
   qt6-tools-dev qt6-l10n-tools libqt6sql6-sqlite
   # SBC audio, receiver, keystrokes
   libsbc-dev libhidapi-dev libudev-dev libevdev-dev libxtst-dev
-  # laser dot (XInput2 pointer motion), screen zoom (GSettings)
-  libxi-dev libglib2.0-dev
+  # laser dot (XInput2 pointer motion), selection reading (XCB), screen zoom (GSettings)
+  libxi-dev libxcb1-dev libglib2.0-dev
   # offline speech
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us pocketsphinx-testdata
   # tests

@@ -14,7 +14,9 @@ public:
 
     explicit Selection(PrimarySelection &selection) : m_selection(selection) {}
 
-    // Calls back at once: the selected text, or nothing when no text is selected.
+    // Calls back once the selection's owner has answered: the selected text, or nothing when no
+    // text is selected or the owner did not answer. A text longer than the translation service
+    // takes arrives cut, still too long for it, so that the service says so.
     void getText(const TextCallback &callback) const;
 
 private:

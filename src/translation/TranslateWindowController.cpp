@@ -69,14 +69,18 @@ TranslateWindowController::TranslateWindowController(Collaborators collaborators
 TranslateWindowController::~TranslateWindowController() = default;
 
 void TranslateWindowController::selectionTranslate() {
-    m_selection.getText([this](const std::optional<QString> &text) {
-        if (!text || text->trimmed().isEmpty())
+    m_selection.getText([self = QPointer(this)](const std::optional<QString> &text) {
+        if (!self || !text || text->trimmed().isEmpty())
             return;
-        qCInfo(lcTranslation).noquote() << "translating the selection" << loggedText(*text);
-        ensureShowAtMouseLocation();
-        m_viewController->fillTexts();
-        m_viewController->translateText(*text);
+        self->translateSelection(*text);
     });
+}
+
+void TranslateWindowController::translateSelection(const QString &text) {
+    qCInfo(lcTranslation).noquote() << "translating the selection" << loggedText(text);
+    ensureShowAtMouseLocation();
+    m_viewController->fillTexts();
+    m_viewController->translateText(text);
 }
 
 void TranslateWindowController::ensureShowAtMouseLocation() {

@@ -31,8 +31,8 @@ public:
     explicit TranslateWindowController(Collaborators collaborators, QObject *parent = nullptr);
     ~TranslateWindowController() override;
 
-    // Translates the current selection in a panel at the pointer; an empty selection does
-    // nothing.
+    // Translates the current selection in a panel at the pointer once its owner has answered;
+    // an empty selection, or none in time, does nothing.
     void selectionTranslate();
     // Positions the panel at the pointer unless it is shown and pinned.
     void ensureShowAtMouseLocation();
@@ -47,6 +47,8 @@ public:
     bool hadShow() const { return m_hadShow; }
 
 private:
+    void translateSelection(const QString &text);
+
     Selection m_selection;
     PointerSource m_pointer;
     TranslateViewController::ScreenSource m_screens;

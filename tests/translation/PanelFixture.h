@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 // A service with a few of the Baidu languages that keeps every request open until the test
 // completes it.
@@ -55,15 +57,38 @@ public:
     QList<Request> requests;
 };
 
+// A selection whose owner answers at once, or, while holdAnswers is set, when the test says.
 class FakePrimarySelection final : public PrimarySelection {
 public:
     bool isAvailable() const override { return true; }
-    QString text() const override { return selected; }
+    void requestText(qsizetype maxBytes, TextCallback callback) override {
+        requestedBytes = maxBytes;
+        if (m_waiting)
+            std::exchange(m_waiting, nullptr)(QString(), false); // overtaken
+        m_waiting = std::move(callback);
+        if (!holdAnswers)
+            answer();
+    }
     void select(const QString &text, bool ours = false) {
         selected = text;
         emit changed(ours);
     }
+    // The owner answers the request that waits, with what is selected now.
+    void answer() {
+        if (!m_waiting)
+            return;
+        const QByteArray bytes = selected.toUtf8();
+        std::exchange(m_waiting, nullptr)(QString::fromUtf8(bytes.left(requestedBytes)),
+                                          bytes.size() > requestedBytes);
+    }
+    bool waiting() const { return bool(m_waiting); }
+
     QString selected;
+    bool holdAnswers = false;
+    qsizetype requestedBytes = -1;
+
+private:
+    TextCallback m_waiting;
 };
 
 // The panel over fakes: a preferences file of its own, a recording pasteboard and desktop,

@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 #include "Wait.h"
 #include "app/XLTLocalizedString.h"
+#include "translation/BaiduTranslate.h"
 
 #include <QTest>
 
@@ -270,6 +271,55 @@ TEST_F(TranslatePanel, ASelectionOpensThePanelAtThePointerAndReportsTheEvent) {
     controller->selectionTranslate();
     EXPECT_EQ(window().pos(), QPoint(600, 350));
     EXPECT_TRUE(pasteboard.changes().isEmpty()) << "the clipboard is not used to read the selection";
+}
+
+TEST_F(TranslatePanel, ASelectionIsTranslatedWhenItsOwnerAnswers) {
+    selection.holdAnswers = true;
+    selection.selected = QStringLiteral("第一段");
+    controller->selectionTranslate();
+    EXPECT_TRUE(selection.waiting());
+    EXPECT_FALSE(window().isVisible()) << "nothing to show before the owner answers";
+    selection.answer();
+    EXPECT_TRUE(window().isVisible());
+    ASSERT_EQ(translate->requests.size(), 1);
+    EXPECT_EQ(translate->requests[0].text, QStringLiteral("第一段"));
+
+    // An owner that never answers is overtaken by the next selection.
+    controller->selectionTranslate();
+    selection.selected = QStringLiteral("第二段");
+    controller->selectionTranslate();
+    selection.answer();
+    ASSERT_EQ(translate->requests.size(), 2);
+    EXPECT_EQ(translate->requests[1].text, QStringLiteral("第二段"));
+
+    // The panel may be gone by the time the answer comes.
+    controller->selectionTranslate();
+    controller.reset();
+    selection.answer();
+}
+
+TEST_F(TranslatePanel, AHugeSelectionIsReadOnlyPastWhatTheServiceTakes) {
+    const struct {
+        const char *name;
+        QString text;
+    } cases[] = {
+        {"ASCII", QString(20000, QLatin1Char('a'))},
+        {"three-byte characters cut in the middle", QString(7000, QChar(0x6587))},
+        {"four-byte characters",
+         QString::fromUtf8(QByteArray(2000, 'x') + QByteArray("\xF0\x9F\x98\x80").repeated(2000))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        translate->requests.clear();
+        selection.selected = c.text;
+        controller->selectionTranslate();
+        EXPECT_EQ(selection.requestedBytes, BaiduTranslate::kMaxTextBytes + 1);
+        ASSERT_EQ(translate->requests.size(), 1);
+        // Still too long for the service, which refuses it as such, but never read whole.
+        const qsizetype bytes = translate->requests[0].text.toUtf8().size();
+        EXPECT_GT(bytes, BaiduTranslate::kMaxTextBytes);
+        EXPECT_LE(bytes, BaiduTranslate::kMaxTextBytes + 3);
+    }
 }
 
 TEST_F(TranslatePanel, AnUnpinnedPanelClosesWhenAnotherWindowIsActivated) {

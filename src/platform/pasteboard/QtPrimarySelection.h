@@ -2,12 +2,20 @@
 
 #include "platform/pasteboard/PrimarySelection.h"
 
-// The PRIMARY selection through QClipboard's Selection mode.
+class Scheduler;
+class XcbSelectionReader;
+
+// The PRIMARY selection: changes through QClipboard's Selection mode, the text from an X
+// connection of its own, so that an owner that is slow to answer never holds up the
+// application's windows.
 class QtPrimarySelection final : public PrimarySelection {
     Q_OBJECT
 public:
-    explicit QtPrimarySelection(QObject *parent = nullptr);
+    explicit QtPrimarySelection(Scheduler &scheduler, QObject *parent = nullptr);
 
     bool isAvailable() const override;
-    QString text() const override;
+    void requestText(qsizetype maxBytes, TextCallback callback) override;
+
+private:
+    XcbSelectionReader *m_reader = nullptr;
 };
