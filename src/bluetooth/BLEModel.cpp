@@ -32,6 +32,11 @@ BLEModel::BLEModel(Collaborators collaborators, QObject *parent)
     connect(m_c.central, &BluetoothCentral::peripheralConnected, this, &BLEModel::characteristicsDiscovered);
     connect(m_c.central, &BluetoothCentral::peripheralDisconnected, this, &BLEModel::peripheralDisconnected);
     connect(m_c.central, &BluetoothCentral::valueUpdated, this, &BLEModel::valueUpdated);
+    connect(m_c.central, &BluetoothCentral::writeFailed, this,
+            [this](BluetoothCentral::PeripheralId id, const QString &uuid, const QString &error) {
+                if (m_discoveredPeripheral == id)
+                    emit writeFailed(BluetoothUuid::normalized(uuid), error);
+            });
 }
 
 BLEModel::~BLEModel() {
@@ -89,13 +94,20 @@ void BLEModel::retrievePeripheralWithUUIDString(const QString &serviceUuid) {
     if (!m_c.central || m_discoveredPeripheral)
         return;
     const QList<BluetoothCentral::Peripheral> found = m_c.central->retrieveConnectedPeripherals(serviceUuid);
-    if (found.isEmpty())
+    // One that left the system may come back as something else.
+    QSet<BluetoothCentral::PeripheralId> stillThere;
+    for (const BluetoothCentral::Peripheral &peripheral : found)
+        stillThere.insert(peripheral.id);
+    m_notMice.intersect(stillThere);
+    for (const BluetoothCentral::Peripheral &peripheral : found) {
+        if (m_notMice.contains(peripheral.id))
+            continue;
+        m_discoveredPeripheral = peripheral.id;
+        m_pending = peripheral;
+        qCInfo(lcBluetooth) << "found the mouse" << peripheral.name << "; connecting";
+        m_c.central->connectPeripheral(peripheral.id);
         return;
-    const BluetoothCentral::Peripheral &mouse = found.first();
-    m_discoveredPeripheral = mouse.id;
-    m_pendingName = mouse.name;
-    qCInfo(lcBluetooth) << "found the mouse" << mouse.name << "; connecting";
-    m_c.central->connectPeripheral(mouse.id);
+    }
 }
 
 void BLEModel::characteristicsDiscovered(BluetoothCentral::PeripheralId id,
@@ -114,7 +126,12 @@ void BLEModel::characteristicsDiscovered(BluetoothCentral::PeripheralId id,
         }
     }
     if (!hasData) {
-        qCWarning(lcBluetooth) << "the mouse offers no data characteristic; waiting for the link to drop";
+        // Service FFF0 is a common default of other gadgets: let it go and try the next one.
+        qCInfo(lcBluetooth) << m_pending.name << "offers no mouse data characteristic; skipped";
+        m_notMice.insert(id);
+        m_characteristics.clear();
+        m_discoveredPeripheral.reset();
+        m_c.central->cancelPeripheralConnection(id);
         return;
     }
     // A repeated discovery during a firmware update must not start a second connection.
@@ -125,10 +142,13 @@ void BLEModel::characteristicsDiscovered(BluetoothCentral::PeripheralId id,
 void BLEModel::peripheralHasbeenConnected() {
     stopSearch();
     m_connected = true;
-    m_BLEName = m_pendingName;
+    m_BLEName = m_pending.name;
+    m_displayName = m_pending.alias.isEmpty() ? m_pending.name : m_pending.alias;
     qCInfo(lcBluetooth) << "connected to" << m_BLEName;
     if (m_c.connectionModeUpdate)
         m_c.connectionModeUpdate();
+    // The device page shows the new link at once, before the mouse describes itself.
+    m_c.center.post(kDpiInfo);
     requestInfoEveryMinute();
     schedule(m_urlStateTimer, kURLStateDelayMs, [this] {
         m_urlStateTimer = 0;
@@ -165,6 +185,7 @@ void BLEModel::peripheralHasbeenDisconnected() {
     m_characteristics.clear();
     m_connected = false;
     m_BLEName = kNotConnectedName;
+    m_displayName = kNotConnectedName;
     if (m_c.connectionModeUpdate)
         m_c.connectionModeUpdate();
     m_c.center.post(kDpiInfo);

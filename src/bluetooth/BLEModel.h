@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -69,7 +70,10 @@ public:
     void TestMethodWithState(bool on);
 
     bool connected() const { return m_connected; }
+    // The name the mouse advertises: every decision goes by it.
     QString BLEName() const { return m_BLEName; }
+    // The name the user gave the mouse, for showing only; the advertised one without it.
+    QString displayName() const { return m_displayName; }
     bool isOTAWorking() const { return m_isOTAWorking; }
     bool isSearching() const { return m_waitForConnectTimer != 0; }
     std::optional<BluetoothCentral::PeripheralId> discoveredPeripheral() const {
@@ -83,6 +87,8 @@ signals:
     void peripheralHasbeenConnectedSignal();
     // The link dropped (also during a connection attempt).
     void disconnected();
+    // The system refused a write to the mouse's characteristic.
+    void writeFailed(const QString &uuid, const QString &error);
 
 private:
     void radioStateChanged(BluetoothCentral::RadioState state);
@@ -102,9 +108,13 @@ private:
     Collaborators m_c;
     std::optional<BluetoothCentral::PeripheralId> m_discoveredPeripheral;
     QList<BluetoothCentral::Characteristic> m_characteristics;
-    QString m_pendingName;
+    BluetoothCentral::Peripheral m_pending;
+    // Connected peripherals that offer the service but carry no mouse data; skipped while they
+    // stay connected to the system.
+    QSet<BluetoothCentral::PeripheralId> m_notMice;
     bool m_connected = false;
     QString m_BLEName;
+    QString m_displayName;
     bool m_isOTAWorking = false;
     OTAResponseCallBack m_otaResponse;
     Scheduler::TaskId m_waitForConnectTimer = 0;

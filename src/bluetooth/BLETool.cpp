@@ -149,10 +149,21 @@ qint32 BLETool::keyEvent(qint32 code) {
     return kNoEvent;
 }
 
+void BLETool::linkClosed() {
+    MVMouseInfoItem *record = m_c.prefs.mouseInfoItem();
+    // The receiver may still speak for the same mouse; its serial number stays then.
+    const qint64 mode = record->deviceConnectionMode();
+    const bool receiverLeft = mode == 1 || mode == 3;
+    if (!m_takenSn.isEmpty() && record->sn() == m_takenSn && !receiverLeft)
+        record->setSn(QString());
+    // Only the Bluetooth mouse reports these; a firmware check must not use a departed one's.
+    record->setSoftwareVersion(QString());
+    record->setDualModeDeviceType(0);
+    m_takenSn.clear();
+}
+
 qint32 BLETool::deviceInformation(const QByteArray &bytes) {
     MVMouseInfoItem *record = m_c.prefs.mouseInfoItem();
-    if (!record->sn().isEmpty())
-        return kNoEvent;
     if (bytes.size() < kDeviceInformationMinimumLength) {
         qCInfo(lcBluetooth) << "device information of" << bytes.size() << "bytes is too short; ignored";
         return kNoEvent;
@@ -168,9 +179,15 @@ qint32 BLETool::deviceInformation(const QByteArray &bytes) {
     record->setDualModeDeviceType(quint64(number));
     record->setSoftwareVersion(QString::number(byteAt(bytes, Info::kVersion)));
     m_c.prefs.setMouseDpiArrayWithType(type);
+    // The serial number, and what hangs on it, once per connection and serial number; the
+    // state above on every packet, so that the battery and version stay current.
     if (bytes.size() >= kSerialNumberLength) {
-        record->setSn(serialNumberText(QByteArrayView(bytes).sliced(Info::kSerial, Info::kSerialBytes)));
-        m_c.center.post(kSnInfo);
+        const QString sn = serialNumberText(QByteArrayView(bytes).sliced(Info::kSerial, Info::kSerialBytes));
+        if (sn != m_takenSn) {
+            m_takenSn = sn;
+            record->setSn(sn);
+            m_c.center.post(kSnInfo);
+        }
     }
     NotificationCenter *center = &m_c.center;
     m_c.scheduler.schedule(kDpiNotificationDelayMs, [center] { center->post(kDpiInfo); });

@@ -14,7 +14,8 @@ class NotificationCenter;
 
 // Classifies every notification of the mouse's data characteristic: SBC audio goes to the PCM
 // supply, key events and device information to the event callback, device information also
-// into the mouse record. Owns the flags that end an utterance on the Bluetooth link.
+// into the mouse record (its state on every packet, its serial number once per connection and
+// serial number). Owns the flags that end an utterance on the Bluetooth link.
 // Main thread only.
 class BLETool {
 public:
@@ -51,6 +52,9 @@ public:
 
     void eventStart();
     void evenStop();
+    // The Bluetooth mouse went away: what it put into the mouse record goes with it, and the
+    // next connection's device information is taken afresh.
+    void linkClosed();
 
     bool theLastPcmPack() const { return m_theLastPcmPack; }
     bool notSend() const { return m_notSend; }
@@ -75,4 +79,6 @@ private:
     bool m_theLastPcmPack = false;
     bool m_notSend = false;
     bool m_bleEventBegin = false;
+    // The serial number taken on this connection; empty before the first.
+    QString m_takenSn;
 };

@@ -8,10 +8,16 @@ BLEFirmwareLink::BLEFirmwareLink(BLEModel &model) : m_model(model) {
         if (const DisconnectionHandler handler = m_disconnectionHandler)
             handler();
     });
+    m_writeFailure =
+        QObject::connect(&m_model, &BLEModel::writeFailed, [this](const QString &uuid, const QString &error) {
+            if (const WriteFailureHandler handler = m_writeFailureHandler)
+                handler(uuid, error);
+        });
 }
 
 BLEFirmwareLink::~BLEFirmwareLink() {
     QObject::disconnect(m_disconnection);
+    QObject::disconnect(m_writeFailure);
     if (m_responseHandler) {
         m_model.setOTAResponseCallBack({});
         m_model.TestMethodWithState(false);
@@ -59,4 +65,8 @@ void BLEFirmwareLink::setUpdateResponseHandler(ResponseHandler handler) {
 
 void BLEFirmwareLink::setDisconnectionHandler(DisconnectionHandler handler) {
     m_disconnectionHandler = std::move(handler);
+}
+
+void BLEFirmwareLink::setWriteFailureHandler(WriteFailureHandler handler) {
+    m_writeFailureHandler = std::move(handler);
 }

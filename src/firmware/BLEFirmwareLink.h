@@ -20,10 +20,13 @@ public:
     void writeCharacteristic(const QString &uuid, const QByteArray &value, bool withResponse) override;
     void setUpdateResponseHandler(ResponseHandler handler) override;
     void setDisconnectionHandler(DisconnectionHandler handler) override;
+    void setWriteFailureHandler(WriteFailureHandler handler) override;
 
 private:
     BLEModel &m_model;
     ResponseHandler m_responseHandler;
     DisconnectionHandler m_disconnectionHandler;
+    WriteFailureHandler m_writeFailureHandler;
     QMetaObject::Connection m_disconnection;
+    QMetaObject::Connection m_writeFailure;
 };

@@ -16,6 +16,7 @@ public:
 
     using ResponseHandler = std::function<void(const QByteArray &value)>;
     using DisconnectionHandler = std::function<void()>;
+    using WriteFailureHandler = std::function<void(const QString &uuid, const QString &error)>;
 
     virtual ~FirmwareLink() = default;
 
@@ -32,4 +33,7 @@ public:
     virtual void setUpdateResponseHandler(ResponseHandler handler) = 0;
     // Called once when the link to the mouse drops. Replaces the previous handler.
     virtual void setDisconnectionHandler(DisconnectionHandler handler) = 0;
+    // Called when the system refuses a write (uuid in upper-case text). Replaces the previous
+    // handler.
+    virtual void setWriteFailureHandler(WriteFailureHandler handler) = 0;
 };

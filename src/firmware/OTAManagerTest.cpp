@@ -55,6 +55,7 @@ OTAManagerTest::~OTAManagerTest() {
     if (isUpdating() && m_curPeripheral) {
         m_curPeripheral->setUpdateResponseHandler({});
         m_curPeripheral->setDisconnectionHandler({});
+        m_curPeripheral->setWriteFailureHandler({});
     }
 }
 
@@ -90,8 +91,13 @@ bool OTAManagerTest::startUpdateOTA(FirmwareLink &link, const QString &writeChar
         postErrorWithCode(kImageInvalid, QStringLiteral("firmware image is empty"));
         return true;
     }
-    if (!m_binMd5.isEmpty() && m_binMd5.trimmed().toLower().toLatin1() !=
-                                   QCryptographicHash::hash(m_binData, QCryptographicHash::Md5).toHex()) {
+    // The bytes about to be written are the ones the feed vouched for, or none are written.
+    if (m_binMd5.trimmed().isEmpty()) {
+        postErrorWithCode(kImageInvalid, QStringLiteral("firmware image has no digest"));
+        return true;
+    }
+    if (m_binMd5.trimmed().toLower().toLatin1() !=
+        QCryptographicHash::hash(m_binData, QCryptographicHash::Md5).toHex()) {
         postErrorWithCode(kImageInvalid, QStringLiteral("firmware image does not match its digest"));
         return true;
     }
@@ -116,6 +122,11 @@ bool OTAManagerTest::startUpdateOTA(FirmwareLink &link, const QString &writeChar
         if (!alive.expired() && isUpdating())
             postErrorWithCode(kDisconnected, QStringLiteral("device disconnected"));
     });
+    // A refused command never reaches the device, so no answer will come for it.
+    link.setWriteFailureHandler([this, alive](const QString &uuid, const QString &error) {
+        if (!alive.expired() && isUpdating() && uuid.compare(m_writeCharacteristic, Qt::CaseInsensitive) == 0)
+            postErrorWithCode(kWriteRefused, QStringLiteral("write refused: %1").arg(error));
+    });
     // Not from within the caller: the first command goes out once the caller is done.
     m_firstStepPending = true;
     m_scheduler.schedule(0, [this, alive] {
@@ -123,6 +134,11 @@ bool OTAManagerTest::startUpdateOTA(FirmwareLink &link, const QString &writeChar
             runFirstStep();
     });
     return true;
+}
+
+void OTAManagerTest::abortUpdateOTA(qint64 code, const QString &message) {
+    if (isUpdating())
+        postErrorWithCode(code, message);
 }
 
 void OTAManagerTest::runFirstStep() {
@@ -283,6 +299,7 @@ void OTAManagerTest::finish(Status status) {
     if (m_curPeripheral) {
         m_curPeripheral->setUpdateResponseHandler({});
         m_curPeripheral->setDisconnectionHandler({});
+        m_curPeripheral->setWriteFailureHandler({});
     }
 }
 

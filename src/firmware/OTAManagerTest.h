@@ -36,6 +36,7 @@ public:
     static constexpr qint64 kBaseAddressNotAccepted = 10014; // kMaxBaseAddressRequests used up
     static constexpr qint64 kImageInvalid = 10015;           // empty, or not the feed's image
     static constexpr qint64 kCharacteristicMissing = 10016;  // no writable update characteristic
+    static constexpr qint64 kWriteRefused = 10017;           // the system refused a command's write
 
     static constexpr qint64 kAnswerTimeoutMs = 10'000;
     static constexpr int kMaxBaseAddressRequests = 10;
@@ -60,7 +61,7 @@ public:
     QByteArray binData() const { return m_binData; }
     void setBinData(QByteArray binData) { m_binData = std::move(binData); }
     // The image's MD5 as the feed gives it (hex, any case); the image is checked against it
-    // before anything is written. Empty: not checked.
+    // before anything is written. Without one the update does not start.
     QString binMd5() const { return m_binMd5; }
     void setBinMd5(QString md5) { m_binMd5 = std::move(md5); }
 
@@ -73,6 +74,9 @@ public:
     // onOTAUpdateStart at once and later either completion or failure.
     bool startUpdateOTA(FirmwareLink &link, const QString &writeCharacteristic = kUpdateWriteCharacteristic,
                         const QString &readCharacteristic = kUpdateResponseCharacteristic);
+
+    // Ends a running update as failed with this code, as if the device had; nothing otherwise.
+    void abortUpdateOTA(qint64 code, const QString &message);
 
     // Advances the update by one step on the device's answer; the link's response handler
     // calls it with every value of the response characteristic.

@@ -175,6 +175,8 @@ void firmwareCheckUpdateInfo::checkVersion(CheckCallBack callBack) {
         return;
     }
     m_checking = true;
+    m_checkedDeviceType = m_mouse.dualModeDeviceType();
+    m_checkedVersion = m_mouse.softwareVersion();
     m_downloadedAgain = false;
     m_tooLarge = false;
     // Nothing carries over from an earlier feed, so a document lacking a field cannot pair a new
@@ -343,6 +345,9 @@ void firmwareCheckUpdateInfo::cleanUpAndFinish(Outcome outcome) {
 void firmwareCheckUpdateInfo::finish(Outcome outcome) {
     m_checking = false;
     qCInfo(lcFirmware) << "firmware check:" << outcome;
+    m_offer = outcome == Outcome::Offered
+                  ? FirmwareOffer{m_binFilePath, m_feed.md5, m_checkedDeviceType, m_checkedVersion}
+                  : FirmwareOffer();
     if (outcome == Outcome::Offered && m_checkCallBack)
         m_checkCallBack(true, m_binFilePath);
     emit checkFinished(outcome);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "firmware/FirmwareOffer.h"
+
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
@@ -76,6 +78,8 @@ public:
     QString url() const { return m_feed.url; }
     QString md5() const { return m_feed.md5; }
     QString binFilePath() const { return m_binFilePath; }
+    // What the last check offered, whole; read it from within the callback.
+    FirmwareOffer offer() const { return m_offer; }
 
     // The feed document of the mouse's family; empty when it has none.
     QUrl feedAddress() const;
@@ -118,5 +122,9 @@ private:
     QUrl m_imageAddress;
     QString m_fileName;
     QString m_binFilePath;
+    FirmwareOffer m_offer;
+    // The mouse the running check is for.
+    quint64 m_checkedDeviceType = 0;
+    QString m_checkedVersion;
     QThreadPool m_worker;
 };

@@ -13,11 +13,10 @@
 #include "cloud/MVGetSystemIpScene.h"
 #include "cloud/MVHomeViewModel.h"
 #include "cloud/MVHttpRequestManager.h"
-#include "firmware/BLEFirmwareLink.h"
 #include "firmware/OTAManagerTest.h"
-#include "firmware/OTAManagerTestDelegate.h"
 #include "firmware/firmwareCheckUpdateInfo.h"
 #include "home/DesktopApplications.h"
+#include "home/FirmwareUpdateHost.h"
 #include "maintenance/CheckUpdateInfo.h"
 #include "platform/Platform.h"
 #include "receiver/MVHidHelper.h"
@@ -30,6 +29,7 @@
 #include <QFileDialog>
 #include <QJsonObject>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
@@ -60,49 +60,6 @@ void chooseColor(const QColor &initial, std::function<void(const QColor &)> done
     dialog->open();
 }
 
-// Hands the update's course to the window's observer.
-class FirmwareUpdateForwarder final : public OTAManagerTestDelegate {
-public:
-    explicit FirmwareUpdateForwarder(MVNewHomeViewController::FirmwareUpdateObserver observer)
-        : m_observer(std::move(observer)) {}
-
-    void onOTAUpdateStart(OTAManagerTest *) override {
-        if (m_observer.onOTAUpdateStart)
-            m_observer.onOTAUpdateStart();
-    }
-    void onOTAUpdateStatusDidChange(OTAManagerTest *, float progress) override {
-        if (m_observer.onOTAUpdateStatusDidChange)
-            m_observer.onOTAUpdateStatusDidChange(qBound(0, int(progress), 100));
-    }
-    void onOTAUpdateStatusCompletion(OTAManagerTest *) override {
-        if (m_observer.onOTAUpdateStatusCompletion)
-            m_observer.onOTAUpdateStatusCompletion();
-    }
-    void onOTAUpdateStatusFailure(OTAManagerTest *, const OTAError &error) override {
-        if (m_observer.onOTAUpdateStatusFailure)
-            m_observer.onOTAUpdateStatusFailure(int(error.code));
-    }
-
-private:
-    MVNewHomeViewController::FirmwareUpdateObserver m_observer;
-};
-
-void startFirmwareUpdate(const QByteArray &firmware,
-                         MVNewHomeViewController::FirmwareUpdateObserver observer) {
-    OTAManagerTest *manager = OTAManagerTest::sharedManager();
-    if (manager->isUpdating())
-        return;
-    // Replaced only between updates, since the running one holds both.
-    static std::unique_ptr<BLEFirmwareLink> link;
-    static std::unique_ptr<FirmwareUpdateForwarder> forwarder;
-    link = std::make_unique<BLEFirmwareLink>(*BLEModel::sharedManager());
-    forwarder = std::make_unique<FirmwareUpdateForwarder>(std::move(observer));
-    manager->setDelegate(forwarder.get());
-    manager->setBinData(firmware);
-    manager->setBinMd5(firmwareCheckUpdateInfo::sharedManager()->md5());
-    manager->startUpdateOTA(*link);
-}
-
 void listMicrophones(std::function<void(const QStringList &, const QString &)> done) {
     // Deferred so that the window is drawn before the audio system is asked.
     QTimer::singleShot(0, QCoreApplication::instance(), [done] {
@@ -115,7 +72,7 @@ void listMicrophones(std::function<void(const QStringList &, const QString &)> d
 }
 } // namespace
 
-MVNewHomeViewController::Collaborators HomeWiring::collaborators() {
+MVNewHomeViewController::Collaborators HomeWiring::collaborators(QObject *owner) {
     MVNewHomeViewController::Collaborators c;
     c.prefs = MVUserInfoData::sharedMVUserInfoData();
     c.center = &NotificationCenter::defaultCenter();
@@ -187,20 +144,36 @@ MVNewHomeViewController::Collaborators HomeWiring::collaborators() {
     c.sendBluetoothDpi = [](qint64 code) {
         BLEModel::sharedManager()->sendData(MVHidHelper::sharedManager().sendSetDpiNum(code));
     };
-    c.checkFirmwareVersion = [](std::function<void(const QString &)> done) {
-        firmwareCheckUpdateInfo::sharedManager()->checkVersion(
-            [done](bool hasNewVersion, const QString &binPath) {
-                if (hasNewVersion)
-                    done(binPath);
-            });
+    c.checkFirmwareVersion = [](std::function<void(const FirmwareOffer &)> done) {
+        firmwareCheckUpdateInfo *checker = firmwareCheckUpdateInfo::sharedManager();
+        checker->checkVersion([done, checker](bool hasNewVersion, const QString &) {
+            // The digest and the mouse are taken now, with the image they belong to.
+            if (hasNewVersion)
+                done(checker->offer());
+        });
     };
-    c.startFirmwareUpdate = startFirmwareUpdate;
+    auto *firmware = new FirmwareUpdateHost(*OTAManagerTest::sharedManager(), owner);
+    if (owner) {
+        c.startFirmwareUpdate = [host = QPointer<FirmwareUpdateHost>(firmware)](
+                                    const FirmwareOffer &offer, const QByteArray &image,
+                                    MVNewHomeViewController::FirmwareUpdateObserver observer) {
+            if (host)
+                host->start(offer, image, std::move(observer));
+        };
+    } else {
+        c.startFirmwareUpdate = [host = std::shared_ptr<FirmwareUpdateHost>(firmware)](
+                                    const FirmwareOffer &offer, const QByteArray &image,
+                                    MVNewHomeViewController::FirmwareUpdateObserver observer) {
+            host->start(offer, image, std::move(observer));
+        };
+    }
     c.setSelectionTranslation = SelectionTranslateTrigger::setWindowSwitch;
     return c;
 }
 
 MVNewHomeViewController *HomeWiring::install(QWidget *window) {
-    auto *home = new MVNewHomeViewController(collaborators(), window);
+    // The window owns the firmware update, so that it ends before the Bluetooth central goes.
+    auto *home = new MVNewHomeViewController(collaborators(window), window);
     home->viewDidLoad();
     return home;
 }

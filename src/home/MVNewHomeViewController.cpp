@@ -6,6 +6,8 @@
 #include "app/NotificationCenter.h"
 #include "app/XLTLocalizedString.h"
 #include "cloud/MVHomeViewModel.h"
+#include "firmware/OTAManagerTest.h"
+#include "firmware/firmwareCheckUpdateInfo.h"
 #include "home/DesktopApplications.h"
 #include "maintenance/CheckUpdateInfo.h"
 #include "ui_MVAboutUsView.h"
@@ -1022,6 +1024,11 @@ void MVNewHomeViewController::applyConnectionMode() {
         m_device->softwareVersionLb->setVisible(receiver);
         m_device->OTAButton->setVisible(false);
         m_device->OTAProgressIndicator->setVisible(false);
+        // An offer was for the Bluetooth mouse that has gone; the next one is checked afresh.
+        if (!m_updatingFirmware) {
+            m_offer = FirmwareOffer();
+            m_firmwareCheckedFor.clear();
+        }
     }
     for (QWidget *widget : {static_cast<QWidget *>(m_device->microphoneStatusView),
                             static_cast<QWidget *>(m_device->microphoneImgView),
@@ -1101,13 +1108,26 @@ void MVNewHomeViewController::dpiSetByIndex(int index) {
 }
 
 void MVNewHomeViewController::checkIfFirmwareVersionShouldUpdate() {
-    if (!m_c.checkFirmwareVersion)
+    // A running update keeps its image; a check would only disturb the button.
+    if (!m_c.checkFirmwareVersion || !m_c.prefs || m_updatingFirmware)
         return;
+    // The page refreshes on every device-information packet; the feed is asked again only for
+    // another mouse or another firmware.
+    const MVMouseInfoItem *mouse = m_c.prefs->mouseInfoItem();
+    const QString mouseNow = QStringLiteral("%1/%2/%3")
+                                 .arg(mouse->dualModeDeviceType())
+                                 .arg(mouse->softwareVersion(), mouse->sn());
+    if (mouseNow == m_firmwareCheckedFor)
+        return;
+    m_firmwareCheckedFor = mouseNow;
+    // Until this check offers again, no earlier offer may be started.
+    m_offer = FirmwareOffer();
+    m_device->OTAButton->setEnabled(false);
     std::weak_ptr<int> alive = m_alive;
-    m_c.checkFirmwareVersion([this, alive](const QString &binPath) {
-        if (alive.expired() || binPath.isEmpty())
+    m_c.checkFirmwareVersion([this, alive](const FirmwareOffer &offer) {
+        if (alive.expired() || !offer.isValid() || m_updatingFirmware)
             return;
-        m_OTABinPath = binPath;
+        m_offer = offer;
         m_device->OTAButton->show();
         m_device->OTAButton->setEnabled(true);
         m_device->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("更新"));
@@ -1117,14 +1137,19 @@ void MVNewHomeViewController::checkIfFirmwareVersionShouldUpdate() {
 
 void MVNewHomeViewController::OTABtnClick() {
     m_device->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("升级中"));
+    m_device->OTAButton->setAccessibleName(m_device->OTAButton->text());
     m_device->OTAButton->setEnabled(false);
+    m_updatingFirmware = true;
     OTAActionFunction();
 }
 
 void MVNewHomeViewController::failFirmwareUpdate(int code, const QString &description) {
     qCWarning(lcHome).noquote() << "firmware update failed:" << description;
+    m_updatingFirmware = false;
     m_device->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("错误:%1").arg(code));
-    m_device->OTAButton->setEnabled(true);
+    m_device->OTAButton->setAccessibleName(m_device->OTAButton->text());
+    // Again only with an offer still standing.
+    m_device->OTAButton->setEnabled(m_offer.isValid());
     m_device->OTAProgressIndicator->hide();
     m_device->laserPenManagerView->hide();
 }
@@ -1136,12 +1161,41 @@ void MVNewHomeViewController::OTAActionFunction() {
                                                           .arg(QStringLiteral("鼠标没有通过蓝牙连接电脑")));
         return;
     }
-    QFile file(m_OTABinPath);
-    const QByteArray firmware = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (firmware.isEmpty() || !m_c.startFirmwareUpdate) {
+    const FirmwareOffer offer = m_offer;
+    if (!offer.isValid() || !m_c.startFirmwareUpdate) {
         failFirmwareUpdate(kFirmwareEmptyError, QStringLiteral("Code: %1, %2 ,bin包下载链接：%3")
                                                     .arg(kFirmwareEmptyError)
-                                                    .arg(QStringLiteral("升级包大小为空"), m_OTABinPath));
+                                                    .arg(QStringLiteral("升级包大小为空"), offer.binPath));
+        return;
+    }
+    if (m_c.prefs && offer.dualModeDeviceType != m_c.prefs->mouseInfoItem()->dualModeDeviceType()) {
+        failFirmwareUpdate(int(OTAManagerTest::kImageInvalid),
+                           QStringLiteral("the firmware was offered for another mouse family"));
+        return;
+    }
+    // Up to the feed's cap of 16 MiB: read on the worker pool, not on the window's thread.
+    const quint64 read = ++m_firmwareReads;
+    const qint64 cap = firmwareCheckUpdateInfo::Limits().maxImageBytes;
+    QPointer<MVNewHomeViewController> self(this);
+    QThreadPool::globalInstance()->start([self, offer, read, cap] {
+        QFile file(offer.binPath);
+        // One byte over the cap is enough for the digest to refuse it.
+        const QByteArray firmware = file.open(QIODevice::ReadOnly) ? file.read(cap + 1) : QByteArray();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, offer, read, firmware] {
+                if (self && read == self->m_firmwareReads)
+                    self->firmwareRead(offer, firmware);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MVNewHomeViewController::firmwareRead(const FirmwareOffer &offer, const QByteArray &firmware) {
+    if (firmware.isEmpty()) {
+        failFirmwareUpdate(kFirmwareEmptyError, QStringLiteral("Code: %1, %2 ,bin包下载链接：%3")
+                                                    .arg(kFirmwareEmptyError)
+                                                    .arg(QStringLiteral("升级包大小为空"), offer.binPath));
         return;
     }
     std::weak_ptr<int> alive = m_alive;
@@ -1160,7 +1214,11 @@ void MVNewHomeViewController::OTAActionFunction() {
     observer.onOTAUpdateStatusCompletion = [this, alive] {
         if (alive.expired())
             return;
+        m_updatingFirmware = false;
+        // The mouse reboots into the new firmware; its next device information checks again.
+        m_offer = FirmwareOffer();
         m_device->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("升级完成"));
+        m_device->OTAButton->setAccessibleName(m_device->OTAButton->text());
         m_device->OTAButton->setEnabled(false);
         m_device->OTAProgressIndicator->hide();
         m_device->laserPenManagerView->hide();
@@ -1169,5 +1227,5 @@ void MVNewHomeViewController::OTAActionFunction() {
         if (!alive.expired())
             failFirmwareUpdate(code, QStringLiteral("OTA error %1").arg(code));
     };
-    m_c.startFirmwareUpdate(firmware, std::move(observer));
+    m_c.startFirmwareUpdate(offer, firmware, std::move(observer));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/MVVoiceCommandItem.h"
+#include "firmware/FirmwareOffer.h"
 #include "home/MVTableListItem.h"
 #include "platform/time/Scheduler.h"
 
@@ -97,10 +98,12 @@ public:
         std::function<bool()> bluetoothConnected;
         std::function<QString()> bluetoothName;
         std::function<void(qint64 dpiCode)> sendBluetoothDpi;
-        // Firmware: reports the downloaded file of a newer firmware (nothing when none).
-        std::function<void(std::function<void(const QString &binPath)>)> checkFirmwareVersion;
-        // Starts the update over the Bluetooth link with the file's contents.
-        std::function<void(const QByteArray &firmware, FirmwareUpdateObserver observer)> startFirmwareUpdate;
+        // Firmware: reports the offer of a newer, downloaded firmware (nothing when none).
+        std::function<void(std::function<void(const FirmwareOffer &offer)>)> checkFirmwareVersion;
+        // Starts the update over the Bluetooth link with the offer's image, read as firmware.
+        std::function<void(const FirmwareOffer &offer, const QByteArray &firmware,
+                           FirmwareUpdateObserver observer)>
+            startFirmwareUpdate;
     };
 
     // Statistics events of the window.
@@ -116,7 +119,7 @@ public:
 
     const QList<MVTableListItem> &leftMenuDataList() const { return m_leftMenuDataList; }
     const QList<MVVoiceCommandItem> &myAppList() const { return m_myAppList; }
-    QString OTABinPath() const { return m_OTABinPath; }
+    QString OTABinPath() const { return m_offer.binPath; }
 
     // Actions.
     void selectMenuRow(int row);
@@ -168,6 +171,7 @@ private:
     void showMousePower();
     void checkIfFirmwareVersionShouldUpdate();
     void OTAActionFunction();
+    void firmwareRead(const FirmwareOffer &offer, const QByteArray &firmware);
     void failFirmwareUpdate(int code, const QString &description);
     void report(const char *typeId, const char *name, const QString &info = QString());
     void setCheckImage(QAbstractButton *button, bool on);
@@ -186,7 +190,12 @@ private:
     QList<MVTableListItem> m_leftMenuDataList;
     QList<MVVoiceCommandItem> m_myAppList;
     QList<MVVoiceCommandItem> m_commands;
-    QString m_OTABinPath;
+    // The image the update button writes; none while a check that may replace it runs.
+    FirmwareOffer m_offer;
+    // The mouse (family, version, serial number) the last firmware check was for.
+    QString m_firmwareCheckedFor;
+    bool m_updatingFirmware = false;
+    quint64 m_firmwareReads = 0;
     bool m_loaded = false;
     bool m_filling = false;
     quint64 m_myAppsGeneration = 0;

@@ -160,6 +160,7 @@ void installBluetooth() {
     MVAudioMonitorServiceForBLE *controller =
         MVAudioMonitorServiceForBLE::sharedMVAudioMonitorServiceForBLE();
     QObject::connect(model, &BLEModel::disconnected, controller, &MVAudioMonitorServiceForBLE::linkLost);
+    QObject::connect(model, &BLEModel::disconnected, model, [] { BLETool::sharedBLETool().linkClosed(); });
     model->start();
 }
 } // namespace

@@ -26,7 +26,7 @@ protected:
     // Radio on, the pause over, the mouse found at the first search step and its characteristics
     // discovered; the clock then stands at the moment of connection.
     void connectMouse() {
-        central.connectedToSystem = {{kMouse, QStringLiteral("Mouse-01")}};
+        central.connectedToSystem = {{kMouse, QStringLiteral("Mouse-01"), QStringLiteral("Mouse-01")}};
         if (central.radio != BluetoothCentral::RadioState::PoweredOn) {
             model.start();
             central.setRadio(BluetoothCentral::RadioState::PoweredOn);
@@ -71,7 +71,7 @@ TEST_F(BLEModelTest, SearchesOnceASecondAfterThePowerOnPause) {
     EXPECT_TRUE(central.connectRequests.isEmpty());
 
     // The first step that finds the mouse connects; no second attempt while it runs.
-    central.connectedToSystem = {{kMouse, QStringLiteral("Mouse-01")}};
+    central.connectedToSystem = {{kMouse, QStringLiteral("Mouse-01"), QStringLiteral("Mouse-01")}};
     scheduler.advance(2 * BLEModel::kSearchIntervalMs);
     EXPECT_EQ(central.connectRequests, QList<BluetoothCentral::PeripheralId>{kMouse});
     central.finishConnecting(kMouse);
@@ -132,12 +132,13 @@ TEST_F(BLEModelTest, ConnectionSequence) {
 
 TEST_F(BLEModelTest, DisconnectionStopsTheRequestsAndSearchesAgain) {
     connectMouse();
+    EXPECT_EQ(dpiPosts, 1) << "the device page shows the new link";
     scheduler.advance(BLEModel::kURLStateDelayMs); // the 1 s step is still pending
     central.connectedToSystem.clear();
     central.drop(kMouse);
     EXPECT_FALSE(model.connected());
     EXPECT_EQ(model.BLEName(), QStringLiteral("Not connected"));
-    EXPECT_EQ(dpiPosts, 1);
+    EXPECT_EQ(dpiPosts, 2);
     EXPECT_EQ(disconnections, 1);
     EXPECT_EQ(central.cancelled, QList<BluetoothCentral::PeripheralId>{kMouse});
     EXPECT_EQ(modeUpdates, 2);
@@ -159,7 +160,7 @@ TEST_F(BLEModelTest, DisconnectionStopsTheRequestsAndSearchesAgain) {
 }
 
 TEST_F(BLEModelTest, APeripheralThatVanishesBeforeItsCharacteristicsIsSearchedForAgain) {
-    central.connectedToSystem = {{kMouse, QStringLiteral("Mouse-01")}};
+    central.connectedToSystem = {{kMouse, QStringLiteral("Mouse-01"), QStringLiteral("Mouse-01")}};
     model.start();
     central.setRadio(BluetoothCentral::RadioState::PoweredOn);
     scheduler.advance(BLEModel::kPowerOnPauseMs + BLEModel::kSearchIntervalMs);
@@ -209,4 +210,64 @@ TEST_F(BLEModelTest, UpdateAnswersReachTheFirmwareUpdateRawAndInOrder) {
     EXPECT_EQ(modeUpdates, starts);
     model.TestMethodWithState(false);
     EXPECT_FALSE(central.notifies.last().enabled);
+}
+
+TEST_F(BLEModelTest, SkipsAPeripheralThatCarriesNoMouseDataAndTakesTheNextOne) {
+    constexpr BluetoothCentral::PeripheralId kGadget = 2;
+    const QList<BluetoothCentral::Characteristic> gadgetCharacteristics = {
+        {QStringLiteral("0000FFF1-0000-1000-8000-00805F9B34FB"), {QStringLiteral("notify")}}};
+    // The gadget comes first, as it may in any order the system lists them.
+    central.connectedToSystem = {{kGadget, QStringLiteral("LED Strip"), QStringLiteral("LED Strip")},
+                                 {kMouse, QStringLiteral("Kestro-01"), QStringLiteral("Kestro-01")}};
+    model.start();
+    central.setRadio(BluetoothCentral::RadioState::PoweredOn);
+    scheduler.advance(BLEModel::kPowerOnPauseMs + BLEModel::kSearchIntervalMs);
+    ASSERT_EQ(central.connectRequests, QList<BluetoothCentral::PeripheralId>{kGadget});
+    central.finishConnecting(kGadget, gadgetCharacteristics);
+    EXPECT_FALSE(model.connected());
+    EXPECT_EQ(central.cancelled, QList<BluetoothCentral::PeripheralId>{kGadget}) << "not held";
+    EXPECT_FALSE(model.discoveredPeripheral());
+    EXPECT_TRUE(central.writes.isEmpty());
+
+    scheduler.advance(BLEModel::kSearchIntervalMs);
+    ASSERT_EQ(central.connectRequests, (QList<BluetoothCentral::PeripheralId>{kGadget, kMouse}));
+    central.finishConnecting(kMouse);
+    EXPECT_TRUE(model.connected());
+    EXPECT_EQ(model.BLEName(), QStringLiteral("Kestro-01"));
+
+    // Once the gadget has left the system it is tried again when it comes back.
+    central.connectedToSystem.clear();
+    central.drop(kMouse);
+    scheduler.advance(BLEModel::kSearchIntervalMs);
+    central.connectedToSystem = {{kGadget, QStringLiteral("LED Strip"), QStringLiteral("LED Strip")}};
+    scheduler.advance(BLEModel::kSearchIntervalMs);
+    EXPECT_EQ(central.connectRequests.last(), kGadget);
+}
+
+TEST_F(BLEModelTest, TheAdvertisedNameDecidesAndTheAliasIsShown) {
+    struct Case {
+        const char *name;
+        const char *alias;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"Kestro-01", "My mouse", "My mouse"},
+        {"Voice Mouse", "Kestro-renamed", "Kestro-renamed"},
+        {"Kestro-01", "", "Kestro-01"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        central.connectedToSystem = {{kMouse, QString::fromUtf8(c.name), QString::fromUtf8(c.alias)}};
+        if (central.radio != BluetoothCentral::RadioState::PoweredOn) {
+            model.start();
+            central.setRadio(BluetoothCentral::RadioState::PoweredOn);
+            scheduler.advance(BLEModel::kPowerOnPauseMs);
+        }
+        scheduler.advance(BLEModel::kSearchIntervalMs);
+        central.finishConnecting(kMouse);
+        ASSERT_TRUE(model.connected());
+        EXPECT_EQ(model.BLEName(), QString::fromUtf8(c.name));
+        EXPECT_EQ(model.displayName(), QString::fromUtf8(c.shown));
+        central.drop(kMouse);
+    }
 }

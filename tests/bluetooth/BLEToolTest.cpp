@@ -53,7 +53,7 @@ TEST_F(BLEToolFixture, ClassifiesEveryKindOfNotification) {
     }
 }
 
-TEST_F(BLEToolFixture, DeviceInformationFillsTheRecordOnce) {
+TEST_F(BLEToolFixture, DeviceInformationFillsTheRecord) {
     const QByteArray info = QByteArray::fromHex("0a0000504600013b0750123456789abc");
     ASSERT_EQ(info.size(), 16);
     EXPECT_EQ(tool.eventTypeConvertDataToHexStr(info), BLETool::kDeviceInformation);
@@ -71,14 +71,65 @@ TEST_F(BLEToolFixture, DeviceInformationFillsTheRecordOnce) {
     EXPECT_EQ(posted.size(), 1);
     scheduler.advance(1);
     EXPECT_EQ(posted.last(), QStringLiteral("HadUSBDpiInfoNotification"));
+}
 
-    // Taken once per serial number.
-    events.clear();
-    QByteArray second = info;
-    second[3] = char(10);
-    EXPECT_EQ(tool.eventTypeConvertDataToHexStr(second), 0);
-    EXPECT_TRUE(events.isEmpty());
-    EXPECT_EQ(record().power(), 80.0);
+TEST_F(BLEToolFixture, TheStateFollowsEveryPacketAndTheSerialEveryConnection) {
+    const QByteArray info = QByteArray::fromHex("0a0000504600013b0750123456789abc");
+    // Battery, version and serial number of each packet.
+    const auto packet = [&](quint8 battery, quint8 version, const char *serial) {
+        QByteArray bytes = info;
+        bytes[3] = char(battery);
+        bytes[8] = char(version);
+        bytes.replace(10, 6, QByteArray::fromHex(serial));
+        return bytes;
+    };
+    struct Case {
+        const char *name;
+        QByteArray value;
+        bool disconnectFirst;
+        bool snPosted; // HadDeviceSnInfoNotification
+        QString sn;
+    };
+    const Case cases[] = {
+        {"first packet", packet(80, 7, "123456789abc"), false, true, "mivo120056789abc"},
+        {"same mouse a minute later", packet(60, 7, "123456789abc"), false, false, "mivo120056789abc"},
+        {"same mouse after an update", packet(60, 8, "123456789abc"), false, false, "mivo120056789abc"},
+        {"same mouse after it slept", packet(55, 8, "123456789abc"), true, true, "mivo120056789abc"},
+        {"another mouse", packet(20, 3, "abcdef012345"), true, true, "mivoab00ef012345"},
+        {"a new serial on the same link", packet(21, 3, "0102030405ff"), false, true, "mivo0100030405ff"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.disconnectFirst) {
+            record().setDeviceConnectionMode(0);
+            tool.linkClosed();
+            EXPECT_TRUE(record().sn().isEmpty());
+            EXPECT_TRUE(record().softwareVersion().isEmpty());
+            EXPECT_EQ(record().dualModeDeviceType(), 0u);
+        }
+        posted.clear();
+        events.clear();
+        EXPECT_EQ(tool.eventTypeConvertDataToHexStr(c.value), BLETool::kDeviceInformation);
+        EXPECT_EQ(events, QList<qint32>{BLETool::kDeviceInformation});
+        EXPECT_EQ(record().power(), double(quint8(c.value[3])));
+        EXPECT_EQ(record().softwareVersion(), QString::number(quint8(c.value[8])));
+        EXPECT_EQ(record().sn(), c.sn);
+        EXPECT_EQ(posted.contains(QStringLiteral("HadDeviceSnInfoNotification")), c.snPosted);
+        // The device page hears of every packet.
+        scheduler.advance(BLETool::kDpiNotificationDelayMs);
+        EXPECT_EQ(posted.last(), QStringLiteral("HadUSBDpiInfoNotification"));
+    }
+}
+
+TEST_F(BLEToolFixture, TheReceiverKeepsItsSerialNumberWhenTheBluetoothLinkCloses) {
+    // The USB path set a serial number first; the Bluetooth mouse's own is taken all the same.
+    record().setSn(QStringLiteral("mivo000000000001"));
+    tool.eventTypeConvertDataToHexStr(QByteArray::fromHex("0a0000504600013b0750123456789abc"));
+    EXPECT_EQ(record().sn(), QStringLiteral("mivo120056789abc"));
+    record().setDeviceConnectionMode(1); // the receiver still connects the same mouse
+    tool.linkClosed();
+    EXPECT_EQ(record().sn(), QStringLiteral("mivo120056789abc"));
+    EXPECT_TRUE(record().softwareVersion().isEmpty());
 }
 
 TEST_F(BLEToolFixture, ShortDeviceInformation) {

@@ -70,6 +70,15 @@ TEST_F(BluezCentralTest, FindsTheMouseSubscribesReadsAndWrites) {
     const auto found = mice();
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found[0].name, QStringLiteral("Voice Mouse"));
+    // Renamed by the user: the advertised name still decides, the alias is for showing.
+    peer->setProperty(BluezPeer::kMouse, QStringLiteral("org.bluez.Device1"), QStringLiteral("Alias"),
+                      QStringLiteral("Kestro-desk"));
+    ASSERT_TRUE(waitUntil([&] {
+        return central->retrieveConnectedPeripherals(QStringLiteral("FFF0")).value(0).alias ==
+               QLatin1String("Kestro-desk");
+    }));
+    EXPECT_EQ(central->retrieveConnectedPeripherals(QStringLiteral("FFF0")).value(0).name,
+              QStringLiteral("Voice Mouse"));
     EXPECT_TRUE(central->retrieveConnectedPeripherals(QStringLiteral("180F")).isEmpty());
 
     const auto id = connectMouse();
@@ -174,4 +183,50 @@ TEST_F(BluezCentralTest, BlueZErrorsAreLoggedAndLeaveTheLinkUsable) {
     ASSERT_TRUE(waitUntil([&] { return peer->isNotifying(BluezPeer::kData); }));
     ASSERT_TRUE(peer->notify(BluezPeer::kData, QByteArray("ok")));
     ASSERT_TRUE(waitUntil([&] { return values.size() == 1; }));
+}
+
+TEST_F(BluezCentralTest, AWriteWaitsForTheReplyToTheRequestWriteBeforeIt) {
+    startPeer();
+    peer->addAdapter(true);
+    peer->addMouse();
+    peer->writeReplyDelayMs = -1; // the test answers
+    central->start();
+    const auto id = connectMouse();
+    ASSERT_NE(id, 0u);
+    QList<QPair<QString, QString>> refusals;
+    QObject::connect(central.get(), &BluetoothCentral::writeFailed,
+                     [&](BluetoothCentral::PeripheralId, const QString &uuid, const QString &error) {
+                         refusals << qMakePair(uuid, error);
+                     });
+    const QString update = QStringLiteral("02F00000-0000-0000-0000-00000000FF01");
+    central->writeValue(id, update, QByteArray("first"), BluetoothCentral::WriteType::WithResponse);
+    central->writeValue(id, update, QByteArray("second"), BluetoothCentral::WriteType::WithResponse);
+    central->writeValue(id, update, QByteArray("third"), BluetoothCentral::WriteType::WithoutResponse);
+    // Sent after the others, so once it has arrived any of them sent before it has too.
+    central->writeValue(id, kData, QByteArray("other"), BluetoothCentral::WriteType::WithoutResponse);
+    ASSERT_TRUE(waitUntil([&] { return peer->writes.size() == 2 || !peer->refusedWrites.isEmpty(); }));
+    EXPECT_TRUE(peer->refusedWrites.isEmpty()) << "BlueZ was asked while a write was in progress";
+    ASSERT_EQ(peer->writes.size(), 2);
+    EXPECT_EQ(peer->writes[0].value, QByteArray("first"));
+    EXPECT_EQ(peer->writes[1].value, QByteArray("other"));
+
+    peer->releaseWrites();
+    ASSERT_TRUE(waitUntil([&] { return peer->writes.size() == 3; }));
+    EXPECT_EQ(peer->writes[2].value, QByteArray("second"));
+    peer->releaseWrites();
+    ASSERT_TRUE(waitUntil([&] { return peer->writes.size() == 4; }));
+    EXPECT_EQ(peer->writes[3].value, QByteArray("third"));
+    EXPECT_EQ(peer->writes[3].type, QStringLiteral("command"));
+    EXPECT_TRUE(refusals.isEmpty());
+
+    // A refusal is reported with BlueZ's error, and the writes behind it still go out.
+    peer->writeReplyDelayMs = 0;
+    peer->failWith(QStringLiteral("WriteValue"), QStringLiteral("org.bluez.Error.Failed"));
+    central->writeValue(id, update, QByteArray("refused"), BluetoothCentral::WriteType::WithResponse);
+    ASSERT_TRUE(waitUntil([&] { return !refusals.isEmpty(); }));
+    EXPECT_EQ(refusals, (QList<QPair<QString, QString>>{{update, QStringLiteral("org.bluez.Error.Failed")}}));
+    peer->succeed(QStringLiteral("WriteValue"));
+    central->writeValue(id, update, QByteArray("after"), BluetoothCentral::WriteType::WithResponse);
+    ASSERT_TRUE(waitUntil([&] { return peer->writes.size() == 5; }));
+    EXPECT_EQ(peer->writes[4].value, QByteArray("after"));
 }

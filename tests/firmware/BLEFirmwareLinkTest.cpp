@@ -59,6 +59,7 @@ TEST_F(BLEFirmwareLinkTest, AnUpdateRunsThroughTheBluetoothLink) {
 
     const QByteArray image = patternFirmwareImage(470);
     manager.setBinData(image);
+    manager.setBinMd5(firmwareDigest(image));
     ASSERT_TRUE(manager.startUpdateOTA(link));
     EXPECT_TRUE(model.isOTAWorking());
     runAsMouse();
@@ -83,6 +84,7 @@ TEST_F(BLEFirmwareLinkTest, AnUpdateRunsThroughTheBluetoothLink) {
 
 TEST_F(BLEFirmwareLinkTest, TheLinkDroppingFailsTheUpdate) {
     manager.setBinData(patternFirmwareImage(470));
+    manager.setBinMd5(firmwareDigest(patternFirmwareImage(470)));
     ASSERT_TRUE(manager.startUpdateOTA(link));
     scheduler.advance(0);
     central.drop(kMouse);

@@ -206,6 +206,12 @@ TEST_F(FirmwareFeed, OffersANewerVerifiedImageAndRemovesOlderOnes) {
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Tarvo/outside.bin"))));
     EXPECT_EQ(checker.binFilePath(), inDocuments(QStringLiteral("B.bin")));
     EXPECT_EQ(checker.md5(), md5Of(image).toUpper());
+    // The offer binds the image to its digest and to the mouse it was offered for.
+    const FirmwareOffer offer = checker.offer();
+    EXPECT_EQ(offer.binPath, inDocuments(QStringLiteral("B.bin")));
+    EXPECT_EQ(offer.md5, md5Of(image).toUpper());
+    EXPECT_EQ(offer.dualModeDeviceType, mouse.dualModeDeviceType());
+    EXPECT_EQ(offer.softwareVersion, mouse.softwareVersion());
     EXPECT_EQ(peer.requested(), QStringList({"/OTA/ota_RA2.xml", "/fw/B.bin"}));
     EXPECT_FALSE(checker.isChecking());
 
@@ -255,6 +261,7 @@ TEST_F(FirmwareFeed, NeverPairsANewVersionWithAnEarlierFeedsImage) {
     peer.publish(QStringLiteral("/OTA/ota_RA2.xml"), "<ota><version>9</version></ota>");
     EXPECT_EQ(check(), Outcome::FeedInvalid);
     EXPECT_EQ(offers.size(), 1);
+    EXPECT_FALSE(checker.offer().isValid());
 }
 
 TEST_F(FirmwareFeed, RefusesUnsafeImageAddresses) {

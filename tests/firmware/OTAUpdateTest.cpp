@@ -50,6 +50,7 @@ protected:
     }
     bool start(const QByteArray &image) {
         manager.setBinData(image);
+        manager.setBinMd5(firmwareDigest(image));
         return manager.startUpdateOTA(link);
     }
     // Runs everything that is due now, answers included.
@@ -249,11 +250,29 @@ TEST_F(OTAUpdate, ADisconnectionFailsTheUpdateAtOnce) {
     EXPECT_EQ(scheduler.pending(), 0u);
 }
 
+TEST_F(OTAUpdate, ARefusedWriteFailsTheUpdateAtOnceAndOthersAreIgnored) {
+    ASSERT_TRUE(start(patternFirmwareImage(470)));
+    settle();
+    // A refusal on another characteristic is not the update's.
+    link.refuseWrite(QStringLiteral("0783B03E-8535-B5A0-7140-A304D2495CB8"), "org.bluez.Error.Failed");
+    EXPECT_EQ(manager.otaStatus(), OTAManagerTest::BaseAddressRequested);
+    link.refuseWrite(OTAManagerTest::kUpdateWriteCharacteristic, "org.bluez.Error.InProgress");
+    EXPECT_EQ(manager.otaStatus(), OTAManagerTest::Failed);
+    settle();
+    ASSERT_EQ(delegate.failures.size(), 1);
+    EXPECT_EQ(delegate.failures[0].code, OTAManagerTest::kWriteRefused);
+    EXPECT_EQ(delegate.failures[0].description, "Code: 10017, write refused: org.bluez.Error.InProgress");
+    EXPECT_EQ(scheduler.pending(), 0u) << "no answer time-out left behind";
+    link.refuseWrite(OTAManagerTest::kUpdateWriteCharacteristic, "org.bluez.Error.InProgress");
+    EXPECT_EQ(delegate.failures.size(), 1);
+}
+
 TEST_F(OTAUpdate, RefusesASecondUpdateWhileOneRuns) {
     ASSERT_TRUE(start(patternFirmwareImage(470)));
     settle();
     FakeFirmwareLink other;
     manager.setBinData(patternFirmwareImage(100));
+    manager.setBinMd5(firmwareDigest(patternFirmwareImage(100)));
     EXPECT_FALSE(manager.startUpdateOTA(other));
     EXPECT_EQ(delegate.events, QStringList({"start", "progress"}));
     EXPECT_TRUE(other.written().isEmpty());
@@ -282,7 +301,7 @@ TEST_F(OTAUpdate, ChecksTheImageAndTheLinkBeforeWritingAnything) {
     };
     const Case cases[] = {
         {"matching digest, any case", image, digest.toUpper(), true, FirmwareLink::Write, 0},
-        {"no digest to check", image, QString(), true, FirmwareLink::Write, 0},
+        {"no digest to check it against", image, QString(), true, FirmwareLink::Write, 10015},
         {"image changed since the feed", patternFirmwareImage(471), digest, true, FirmwareLink::Write, 10015},
         {"empty image", QByteArray(), QString(), true, FirmwareLink::Write, 10015},
         {"not connected", image, digest, false, FirmwareLink::Write, 10013},
@@ -358,6 +377,7 @@ TEST_F(OTAUpdate, AnswersOfZeroToTwentyBytesAtEveryStepKeepTheImageWhole) {
                               [&answers](std::function<void()> fn) { answers.append(std::move(fn)); });
             OTAManagerTest fresh(scheduler);
             fresh.setBinData(image);
+            fresh.setBinMd5(firmwareDigest(image));
             ASSERT_TRUE(fresh.startUpdateOTA(link));
             settle();
             for (int i = 0; i < step && !answers.isEmpty(); ++i)

@@ -7,6 +7,7 @@
 #include "firmware/OTAManagerTest.h"
 #include "firmware/firmwareCheckUpdateInfo.h"
 
+#include <QCryptographicHash>
 #include <QLoggingCategory>
 #include <QtEndian>
 #include <cstdint>
@@ -41,6 +42,7 @@ void fuzzAnswers(QByteArrayView input) {
     for (int i = 0; i < image.size(); ++i)
         image[i] = char(i * 7 + 1);
     manager.setBinData(image);
+    manager.setBinMd5(QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Md5).toHex()));
     check(manager.startUpdateOTA(link));
     scheduler.advance(0);
 

@@ -1,4 +1,6 @@
 #include "HomeFixture.h"
+#include "Wait.h"
+#include "app/MVMouseInfoItem.h"
 #include "app/XLTLocalizedString.h"
 
 #include <QFile>
@@ -193,12 +195,17 @@ TEST(DeviceManagerPage, FirmwareUpdateButton) {
     ASSERT_TRUE(firmware.resize(0));
     firmware.seek(0);
     button->click();
-    EXPECT_EQ(button->text(), T("错误:%1").arg(201));
+    ASSERT_TRUE(waitUntil([&] { return button->text() == T("错误:%1").arg(201); }));
+    EXPECT_TRUE(button->isEnabled());
 
     firmware.write("\x0a\x0b");
     firmware.flush();
     button->click();
+    EXPECT_FALSE(button->isEnabled());
+    // Read on the worker pool.
+    ASSERT_TRUE(waitUntil([&] { return !f.firmwareStarted.isEmpty(); }));
     EXPECT_EQ(f.firmwareStarted, QByteArray("\x0a\x0b"));
+    EXPECT_EQ(f.firmwareOfferStarted.md5, f.firmwareMd5);
     EXPECT_FALSE(button->isEnabled());
     f.firmwareObserver.onOTAUpdateStart();
     auto *progress = f.find<QProgressBar>("OTAProgressIndicator");
@@ -226,4 +233,60 @@ TEST(DeviceManagerPage, ReceiverKindChoosesTheSection) {
     f.center.post(QStringLiteral("HadUSBVidInfoNotification"));
     EXPECT_TRUE(f.find("mouseDeviceManagerView")->isVisible());
     EXPECT_FALSE(f.find("laserPenManagerView")->isVisible());
+}
+
+TEST(DeviceManagerPage, TheButtonWritesOnlyWhatTheLastCheckOfferedForThisMouse) {
+    HomeFixture f;
+    QTemporaryFile firmware;
+    ASSERT_TRUE(firmware.open());
+    firmware.write("\x0a\x0b");
+    firmware.flush();
+    f.firmwarePath = firmware.fileName();
+    f.bluetoothConnected = true;
+    MVMouseInfoItem *mouse = f.prefs->mouseInfoItem();
+    mouse->setDualModeDeviceType(2);
+    mouse->setSoftwareVersion(QStringLiteral("3"));
+    mouse->setDeviceConnectionMode(2);
+    f.load();
+    f.home->show();
+    f.home->selectMenuRow(2);
+    f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
+    auto *button = f.find<QPushButton>("OTAButton");
+    ASSERT_TRUE(button->isEnabled());
+    EXPECT_EQ(f.firmwareChecks, 1);
+
+    // The same mouse reporting again is not checked again.
+    f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
+    EXPECT_EQ(f.firmwareChecks, 1);
+    EXPECT_TRUE(button->isEnabled());
+
+    // Another firmware version: until the new check offers, nothing can be started.
+    f.holdFirmwareChecks = true;
+    f.firmwareMd5 = QStringLiteral("ffeeddccbbaa99887766554433221100");
+    mouse->setSoftwareVersion(QStringLiteral("4"));
+    f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
+    EXPECT_EQ(f.firmwareChecks, 2);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(f.home->OTABinPath().isEmpty());
+    f.answerFirmwareCheck();
+    ASSERT_TRUE(button->isEnabled());
+
+    // The offer was for family 2; the mouse now connected is of family 3.
+    mouse->setDualModeDeviceType(3);
+    button->click();
+    EXPECT_EQ(button->text(), T("错误:%1").arg(10015));
+    EXPECT_TRUE(f.firmwareStarted.isEmpty());
+
+    // Back to the mouse it was offered for: its own digest goes with the image.
+    mouse->setDualModeDeviceType(2);
+    button->click();
+    ASSERT_TRUE(waitUntil([&] { return !f.firmwareStarted.isEmpty(); }));
+    EXPECT_EQ(f.firmwareOfferStarted.md5, QStringLiteral("ffeeddccbbaa99887766554433221100"));
+    EXPECT_EQ(f.firmwareOfferStarted.binPath, firmware.fileName());
+
+    // While the update runs, the page's refreshes start no check.
+    mouse->setSoftwareVersion(QStringLiteral("5"));
+    f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
+    EXPECT_EQ(f.firmwareChecks, 2);
+    EXPECT_FALSE(button->isEnabled());
 }

@@ -66,6 +66,12 @@ struct HomeFixture {
     bool bluetoothConnected = false;
     QString bluetoothName;
     QString firmwarePath;
+    QString firmwareMd5 = QStringLiteral("00112233445566778899aabbccddeeff");
+    // A check answers at once unless held: then answerFirmwareCheck() answers it.
+    bool holdFirmwareChecks = false;
+    std::function<void()> answerFirmwareCheck;
+    int firmwareChecks = 0;
+    FirmwareOffer firmwareOfferStarted;
     QByteArray firmwareStarted;
     MVNewHomeViewController::FirmwareUpdateObserver firmwareObserver;
 
@@ -137,9 +143,20 @@ struct HomeFixture {
         c.sendBluetoothDpi = [this](qint64 code) { bluetoothDpi.append(code); };
         c.bluetoothConnected = [this] { return bluetoothConnected; };
         c.bluetoothName = [this] { return bluetoothName; };
-        c.checkFirmwareVersion = [this](std::function<void(const QString &)> done) { done(firmwarePath); };
-        c.startFirmwareUpdate = [this](const QByteArray &firmware,
+        c.checkFirmwareVersion = [this](std::function<void(const FirmwareOffer &)> done) {
+            ++firmwareChecks;
+            if (firmwarePath.isEmpty())
+                return;
+            const MVMouseInfoItem *mouse = prefs->mouseInfoItem();
+            const FirmwareOffer offer{firmwarePath, firmwareMd5, mouse->dualModeDeviceType(),
+                                      mouse->softwareVersion()};
+            answerFirmwareCheck = [done, offer] { done(offer); };
+            if (!holdFirmwareChecks)
+                answerFirmwareCheck();
+        };
+        c.startFirmwareUpdate = [this](const FirmwareOffer &offer, const QByteArray &firmware,
                                        MVNewHomeViewController::FirmwareUpdateObserver observer) {
+            firmwareOfferStarted = offer;
             firmwareStarted = firmware;
             firmwareObserver = std::move(observer);
         };

@@ -8,6 +8,8 @@
 #include "firmware/OTAManagerTest.h"
 #include "receiver/MVHidHelper.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,7 +61,8 @@ TEST_F(HomeWiringBluetooth, FirmwareUpdateReportsProgressAndItsEnd) {
     observer.onOTAUpdateStatusCompletion = [&] { events << QStringLiteral("completion"); };
     observer.onOTAUpdateStatusFailure = [&](int code) { events << QStringLiteral("failure %1").arg(code); };
 
-    hooks.startFirmwareUpdate(image, observer);
+    const FirmwareOffer offer{QStringLiteral("RA2.bin"), firmwareDigest(image), 2, QStringLiteral("3")};
+    hooks.startFirmwareUpdate(offer, image, observer);
     ASSERT_TRUE(updateUntil([&] { return events.size() == 2; }));
     EXPECT_EQ(events, (QStringList{"start", "completion"}));
     EXPECT_EQ(device.image, image);
@@ -72,9 +75,49 @@ TEST_F(HomeWiringBluetooth, FirmwareUpdateReportsProgressAndItsEnd) {
     events.clear();
     device = FakeFirmwareDevice();
     device.failOpcode = FakeFirmwareDevice::kErase;
-    hooks.startFirmwareUpdate(image, observer);
+    hooks.startFirmwareUpdate(offer, image, observer);
     ASSERT_TRUE(updateUntil([&] { return events.size() == 2; }));
     EXPECT_EQ(
         events,
         (QStringList{"start", QStringLiteral("failure %1").arg(OTAManagerTest::kResponseDataCodeFailed)}));
+}
+
+namespace {
+QStringList g_messages;
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message) {
+    g_messages.append(message);
+}
+} // namespace
+
+TEST_F(HomeWiringBluetooth, QuittingDuringAnUpdateEndsItBeforeTheLinkGoes) {
+    // As in the application: the window owns the update, and the central outlives the window.
+    auto window = std::make_unique<QObject>();
+    const MVNewHomeViewController::Collaborators owned = HomeWiring::collaborators(window.get());
+    QStringList events;
+    MVNewHomeViewController::FirmwareUpdateObserver observer;
+    observer.onOTAUpdateStart = [&] { events << QStringLiteral("start"); };
+    observer.onOTAUpdateStatusFailure = [&](int code) { events << QStringLiteral("failure %1").arg(code); };
+    const QByteArray image = patternFirmwareImage(470);
+    owned.startFirmwareUpdate(FirmwareOffer{QStringLiteral("RA2.bin"), firmwareDigest(image), 2, {}}, image,
+                              observer);
+    // The mouse does not answer: the update waits for its base address.
+    ASSERT_TRUE(
+        waitUntil([&] { return !central.writtenTo(OTAManagerTest::kUpdateWriteCharacteristic).isEmpty(); }));
+    ASSERT_TRUE(OTAManagerTest::sharedManager()->isUpdating());
+
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    // The tray's "quit".
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(OTAManagerTest::sharedManager()->otaStatus(), OTAManagerTest::Failed);
+    EXPECT_TRUE(g_messages.filter(QStringLiteral("10013")).size() == 1)
+        << g_messages.join('\n').toStdString();
+    ASSERT_FALSE(central.notifies.isEmpty());
+    EXPECT_EQ(central.notifies.last().uuid,
+              QString::fromLatin1(OTAManagerTest::kUpdateResponseCharacteristic));
+    EXPECT_FALSE(central.notifies.last().enabled) << "the update's notifications are switched off";
+    EXPECT_FALSE(model.isOTAWorking());
+    window.reset();
 }

@@ -143,10 +143,10 @@ TEST_F(HomeDevicePageEndToEnd, BluetoothMouseShowsTakesTheDpiAndUpdatesFromThePa
     c.bluetoothName = wiring.bluetoothName;
     c.sendBluetoothDpi = wiring.sendBluetoothDpi;
     c.startFirmwareUpdate = wiring.startFirmwareUpdate;
-    c.checkFirmwareVersion = [&](std::function<void(const QString &)> done) {
-        checker.checkVersion([done](bool hasNewVersion, const QString &binPath) {
+    c.checkFirmwareVersion = [&](std::function<void(const FirmwareOffer &)> done) {
+        checker.checkVersion([done, &checker](bool hasNewVersion, const QString &) {
             if (hasNewVersion)
-                done(binPath);
+                done(checker.offer());
         });
     };
     MVNewHomeViewController home(c);
@@ -213,4 +213,87 @@ TEST_F(HomeDevicePageEndToEnd, BluetoothMouseShowsTakesTheDpiAndUpdatesFromThePa
     EXPECT_TRUE(sim.waitForLine(QStringLiteral("firmware written: 470 bytes, checksum ok")));
     EXPECT_FALSE(model.isOTAWorking());
     sim.stop();
+}
+
+TEST_F(HomeDevicePageEndToEnd, AMouseThatComesBackOrAnotherOneShowsItsOwnState) {
+    VirtualBluetoothCentral central{server};
+    BLETool tool{BLETool::Collaborators{prefs, center, scheduler, {}}};
+    BLEModel model{BLEModel::Collaborators{
+        &central, scheduler, center,
+        [&](const QByteArray &value) { tool.eventTypeConvertDataToHexStr(value); },
+        [&] { MVMyUtils::getsTheConnectionModeOfTheCurrentDevice(prefs.mouseInfoItem()); }, [] {}}};
+    // As at start-up.
+    QObject::connect(&model, &BLEModel::disconnected, &model, [&] { tool.linkClosed(); });
+    BLEModel::install(&model);
+    MVMyUtils::setBluetoothConnectedSource([&] { return model.connected(); });
+    model.start();
+
+    MVNewHomeViewController::Collaborators c = pageCollaborators();
+    c.bluetoothConnected = [&] { return model.connected(); };
+    c.bluetoothName = [&] { return model.BLEName(); };
+    QStringList familiesChecked;
+    c.checkFirmwareVersion = [&](std::function<void(const FirmwareOffer &)>) {
+        familiesChecked << QStringLiteral("%1 v%2")
+                               .arg(prefs.mouseInfoItem()->dualModeDeviceType())
+                               .arg(prefs.mouseInfoItem()->softwareVersion());
+    };
+    MVNewHomeViewController home(c);
+    home.viewDidLoad();
+    home.show();
+    home.selectMenuRow(2);
+    const auto imageOf = [&](const char *name) {
+        return home.findChild<QLabel *>(QString::fromLatin1(name))->property("imageName").toString();
+    };
+    const auto textOf = [&](const char *name) {
+        return home.findChild<QLabel *>(QString::fromLatin1(name))->text();
+    };
+
+    struct Visit {
+        const char *device;
+        const char *power;
+        const char *serial; // as the record shows it
+        const char *version;
+        const char *family;
+    };
+    const Visit visits[] = {
+        {"device battery=80 dpi=46 led=1 type=6 devnum=2 sn=0123456789ab version=3", "power5",
+         "mivo0100456789ab", "v3", "2 v3"},
+        // The same mouse after it slept: another battery level.
+        {"device battery=30 dpi=46 led=1 type=6 devnum=2 sn=0123456789ab version=3", "power2",
+         "mivo0100456789ab", "v3", "2 v3"},
+        // Another mouse, of another family.
+        {"device battery=10 dpi=46 led=1 type=6 devnum=3 sn=a1a2a3a4a5a6 version=5", "power1",
+         "mivoa100a3a4a5a6", "v5", "3 v5"},
+    };
+    for (const Visit &visit : visits) {
+        SCOPED_TRACE(visit.device);
+        MouseSim sim;
+        sim.start();
+        sim.command("attach ble name=Mouse-01");
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                scheduler.advance(100);
+                return model.connected();
+            },
+            MouseSim::kTimeoutMs));
+        EXPECT_EQ(imageOf("USBStatusView"), QStringLiteral("蓝牙模式")) << "shown on connection";
+        ASSERT_TRUE(sim.waitForLine(QStringLiteral("subscribed to the data characteristic")));
+        sim.command(visit.device);
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                scheduler.advance(100);
+                return imageOf("powerImageView") == QLatin1String(visit.power) &&
+                       textOf("deviceSnTextView").contains(QLatin1String(visit.serial));
+            },
+            MouseSim::kTimeoutMs))
+            << imageOf("powerImageView").toStdString() << " " << textOf("deviceSnTextView").toStdString();
+        EXPECT_TRUE(textOf("softwareVersionLb").contains(QLatin1String(visit.version)));
+        EXPECT_EQ(familiesChecked.value(familiesChecked.size() - 1), QLatin1String(visit.family));
+
+        sim.command("detach");
+        ASSERT_TRUE(waitUntil([&] { return !model.connected(); }, MouseSim::kTimeoutMs));
+        EXPECT_EQ(imageOf("USBStatusView"), QStringLiteral("usb异常"));
+        EXPECT_TRUE(prefs.mouseInfoItem()->sn().isEmpty());
+        sim.stop();
+    }
 }

@@ -3,7 +3,8 @@
 // A stand-in for BlueZ on a test's own bus: the object manager, one adapter, and a mouse the
 // system is connected to with service FFF0 and the mouse's characteristics. It records what
 // the application calls, answers with the errors a test asks for, and notifies values the way
-// BlueZ does (PropertiesChanged of "Value").
+// BlueZ does (PropertiesChanged of "Value"). Like BlueZ it refuses a write ("InProgress") to a
+// characteristic whose previous request write has not been answered yet.
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -14,7 +15,9 @@
 #include <QMap>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
+#include <functional>
 
 class BluezPeer final : public QDBusVirtualObject {
 public:
@@ -109,8 +112,21 @@ public:
     void failWith(const QString &method, const QString &errorName) { m_failures.insert(method, errorName); }
     void succeed(const QString &method) { m_failures.remove(method); }
 
+    // Answers to request writes: after this many milliseconds, or held until releaseWrites()
+    // when negative. The mouse may notify its own answer meanwhile, as a fast one does.
+    int writeReplyDelayMs = 0;
+    // Called with every accepted write before its answer goes out.
+    std::function<void(const Write &)> onWrite;
+    // Answers every request write held so far.
+    void releaseWrites() {
+        for (const QString &path : m_pendingWrites.keys())
+            answerWrite(path);
+    }
+    bool writePending() const { return !m_pendingWrites.isEmpty(); }
+
     QList<Write> writes;
-    QStringList calls; // "StartNotify <uuid>" and the like, in order
+    QList<Write> refusedWrites; // refused with InProgress
+    QStringList calls;          // "StartNotify <uuid>" and the like, in order
 
     QString introspect(const QString &) const override { return {}; }
 
@@ -142,12 +158,42 @@ public:
         else if (member == "StopNotify")
             m_notifying.remove(path);
         else if (member == "WriteValue")
-            writes.append({uuid, message.arguments().value(0).toByteArray(),
-                           qdbus_cast<QVariantMap>(message.arguments().value(1)).value("type").toString()});
+            return write(connection, message, path, uuid);
         return reply(connection, message, member, {});
     }
 
 private:
+    bool write(const QDBusConnection &connection, const QDBusMessage &message, const QString &path,
+               const QString &uuid) {
+        const Write written{uuid, message.arguments().value(0).toByteArray(),
+                            qdbus_cast<QVariantMap>(message.arguments().value(1)).value("type").toString()};
+        if (m_pendingWrites.contains(path)) {
+            refusedWrites.append(written);
+            connection.send(message.createErrorReply(QStringLiteral("org.bluez.Error.InProgress"),
+                                                     QStringLiteral("In Progress")));
+            return true;
+        }
+        writes.append(written);
+        if (written.type != QLatin1String("request")) {
+            connection.send(message.createReply());
+            if (onWrite)
+                onWrite(written);
+            return true;
+        }
+        m_pendingWrites.insert(path, message);
+        if (onWrite)
+            onWrite(written);
+        if (writeReplyDelayMs >= 0)
+            QTimer::singleShot(writeReplyDelayMs, this, [this, path] { answerWrite(path); });
+        return true;
+    }
+    void answerWrite(const QString &path) {
+        const auto pending = m_pendingWrites.find(path);
+        if (pending == m_pendingWrites.end())
+            return;
+        m_connection.send(pending->createReply());
+        m_pendingWrites.erase(pending);
+    }
     bool reply(const QDBusConnection &connection, const QDBusMessage &message, const QString &member,
                const QList<QVariant> &arguments) {
         const auto failure = m_failures.constFind(member);
@@ -189,4 +235,5 @@ private:
     QMap<QString, Interfaces> m_objects;
     QSet<QString> m_notifying;
     QHash<QString, QString> m_failures;
+    QHash<QString, QDBusMessage> m_pendingWrites; // request writes not yet answered, by path
 };

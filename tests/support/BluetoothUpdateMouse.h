@@ -16,7 +16,7 @@ public:
 
     // Radio on, the mouse found at the first search step and its characteristics discovered.
     void connect(BLEModel &model, ManualScheduler &scheduler) {
-        m_central.connectedToSystem = {{m_id, QStringLiteral("Mouse-01")}};
+        m_central.connectedToSystem = {{m_id, QStringLiteral("Mouse-01"), QStringLiteral("Mouse-01")}};
         model.start();
         m_central.setRadio(BluetoothCentral::RadioState::PoweredOn);
         scheduler.advance(BLEModel::kPowerOnPauseMs + BLEModel::kSearchIntervalMs);

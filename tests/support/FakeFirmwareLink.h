@@ -41,6 +41,9 @@ public:
     void setDisconnectionHandler(DisconnectionHandler handler) override {
         m_disconnectionHandler = std::move(handler);
     }
+    void setWriteFailureHandler(WriteFailureHandler handler) override {
+        m_writeFailureHandler = std::move(handler);
+    }
 
     // What the test does as the mouse.
     // Handlers are called through a copy, since they may replace themselves.
@@ -52,6 +55,10 @@ public:
         m_connected = false;
         if (const DisconnectionHandler handler = m_disconnectionHandler)
             handler();
+    }
+    void refuseWrite(const QString &uuid, const QString &error) {
+        if (const WriteFailureHandler handler = m_writeFailureHandler)
+            handler(uuid, error);
     }
     void setConnected(bool connected) { m_connected = connected; }
     void setProperties(const QString &uuid, quint32 properties) { m_properties.insert(uuid, properties); }
@@ -78,6 +85,7 @@ private:
     QList<Written> m_written;
     ResponseHandler m_responseHandler;
     DisconnectionHandler m_disconnectionHandler;
+    WriteFailureHandler m_writeFailureHandler;
     Responder m_responder;
     Later m_later;
 };

@@ -24,7 +24,8 @@ public:
     };
     struct Peripheral {
         PeripheralId id = 0;
-        QString name;
+        QString name;  // as the peripheral advertises it: what decisions go by
+        QString alias; // as the user may have renamed it: only for showing
     };
 
     using QObject::QObject;
@@ -40,6 +41,7 @@ public:
     // Stops notifications and forgets the peripheral; the system's own connection stays.
     virtual void cancelPeripheralConnection(PeripheralId id) = 0;
     virtual void setNotifyValue(PeripheralId id, const QString &uuid, bool enabled) = 0;
+    // Writes to one characteristic go out in order; a refused one is reported as writeFailed.
     virtual void writeValue(PeripheralId id, const QString &uuid, QByteArrayView value, WriteType type) = 0;
 
 signals:
@@ -48,4 +50,5 @@ signals:
                              const QList<BluetoothCentral::Characteristic> &characteristics);
     void peripheralDisconnected(BluetoothCentral::PeripheralId id);
     void valueUpdated(BluetoothCentral::PeripheralId id, const QString &uuid, const QByteArray &value);
+    void writeFailed(BluetoothCentral::PeripheralId id, const QString &uuid, const QString &error);
 };

@@ -104,6 +104,8 @@ void BluezBluetoothCentral::serviceVanished() {
     qCInfo(lcBluetoothPlatform) << "BlueZ left the bus";
     m_objects.clear();
     m_subscribed.clear();
+    m_writeQueues.clear();
+    m_requestsInFlight.clear();
     const QList<PeripheralId> held = QList<PeripheralId>(m_connected.begin(), m_connected.end()) +
                                      QList<PeripheralId>(m_connecting.begin(), m_connecting.end());
     m_connecting.clear();
@@ -160,8 +162,12 @@ void BluezBluetoothCentral::updateState() {
 QList<BluetoothCentral::Peripheral>
 BluezBluetoothCentral::retrieveConnectedPeripherals(const QString &serviceUuid) {
     const QString wanted = BluetoothUuid::full(serviceUuid);
+    // In path order, so that the same peripherals are tried in the same order every time.
+    QStringList paths = m_objects.keys();
+    paths.sort();
     QList<Peripheral> found;
-    for (auto it = m_objects.constBegin(); it != m_objects.constEnd(); ++it) {
+    for (const QString &path : std::as_const(paths)) {
+        const auto it = m_objects.constFind(path);
         const auto device = it->constFind(Iface::kDevice);
         if (device == it->constEnd() || !device->value(Prop::kConnected).toBool())
             continue;
@@ -171,10 +177,9 @@ BluezBluetoothCentral::retrieveConnectedPeripherals(const QString &serviceUuid) 
         });
         if (!offers)
             continue;
-        QString name = device->value(Prop::kAlias).toString();
-        if (name.isEmpty())
-            name = device->value(Prop::kName).toString();
-        found.append({idOf(it.key()), name});
+        // The advertised name decides (a "Kestro-" mouse), whatever the user renamed it to.
+        found.append(
+            {idOf(path), device->value(Prop::kName).toString(), device->value(Prop::kAlias).toString()});
     }
     return found;
 }
@@ -207,6 +212,8 @@ void BluezBluetoothCentral::cancelPeripheralConnection(PeripheralId id) {
     m_connecting.remove(id);
     m_connected.remove(id);
     const QString path = devicePath(id);
+    if (!path.isEmpty())
+        forgetWrites(path);
     for (const QString &characteristic : QSet<QString>(m_subscribed)) {
         if (!isUnder(characteristic, path))
             continue;
@@ -236,11 +243,53 @@ void BluezBluetoothCentral::writeValue(PeripheralId id, const QString &uuid, QBy
     const QString path = characteristicPath(devicePath(id), uuid);
     if (path.isEmpty() || !m_connected.contains(id))
         return;
-    const QVariantMap options{{QStringLiteral("type"), type == WriteType::WithResponse
-                                                           ? QString(kWriteRequest)
-                                                           : QString(kWriteCommand)}};
-    call(path, Iface::kCharacteristic, QStringLiteral("WriteValue"), {value.toByteArray(), options},
-         QStringLiteral("a write"));
+    m_writeQueues[path].append({id, BluetoothUuid::normalized(uuid), value.toByteArray(), type});
+    sendWrites(path);
+}
+
+void BluezBluetoothCentral::sendWrites(const QString &path) {
+    auto queue = m_writeQueues.find(path);
+    while (queue != m_writeQueues.end() && !queue->isEmpty() && !m_requestsInFlight.contains(path)) {
+        const PendingWrite write = queue->takeFirst();
+        const bool request = write.type == WriteType::WithResponse;
+        const QVariantMap options{
+            {QStringLiteral("type"), request ? QString(kWriteRequest) : QString(kWriteCommand)}};
+        QDBusMessage message = QDBusMessage::createMethodCall(kService, path, Iface::kCharacteristic,
+                                                              QStringLiteral("WriteValue"));
+        message.setArguments({write.value, options});
+        const quint64 ticket = m_nextTicket++;
+        if (request)
+            m_requestsInFlight.insert(path, ticket);
+        auto *watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(message, kCallTimeoutMs), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this, path, ticket, request, write](QDBusPendingCallWatcher *call) {
+                    call->deleteLater();
+                    // A reply for a link since dropped belongs to nobody.
+                    const bool current =
+                        request ? m_requestsInFlight.value(path) == ticket : m_connected.contains(write.id);
+                    if (request && current)
+                        m_requestsInFlight.remove(path);
+                    if (current && call->isError()) {
+                        qCWarning(lcBluetoothPlatform) << "BlueZ refused a write to" << write.uuid << ":"
+                                                       << call->error().name() << call->error().message();
+                        emit writeFailed(write.id, write.uuid, call->error().name());
+                    }
+                    if (request && current)
+                        sendWrites(path);
+                });
+        queue = m_writeQueues.find(path); // a handler may have changed the table
+    }
+    if (queue != m_writeQueues.end() && queue->isEmpty())
+        m_writeQueues.erase(queue);
+}
+
+void BluezBluetoothCentral::forgetWrites(const QString &devicePath) {
+    if (devicePath.isEmpty())
+        return;
+    for (auto it = m_writeQueues.begin(); it != m_writeQueues.end();)
+        it = isUnder(it.key(), devicePath) ? m_writeQueues.erase(it) : std::next(it);
+    for (auto it = m_requestsInFlight.begin(); it != m_requestsInFlight.end();)
+        it = isUnder(it.key(), devicePath) ? m_requestsInFlight.erase(it) : std::next(it);
 }
 
 void BluezBluetoothCentral::interfacesAdded(const QDBusMessage &message) {
@@ -328,6 +377,7 @@ void BluezBluetoothCentral::deviceChanged(const QString &path) {
 void BluezBluetoothCentral::dropPeripheral(PeripheralId id) {
     m_connected.remove(id);
     const QString path = devicePath(id);
+    forgetWrites(path);
     for (const QString &characteristic : QSet<QString>(m_subscribed))
         if (isUnder(characteristic, path))
             m_subscribed.remove(characteristic);

@@ -56,6 +56,15 @@ private:
     QList<Characteristic> characteristicsOf(const QString &devicePath) const;
     void call(const QString &path, const QString &interface, const QString &method,
               const QVariantList &arguments, const QString &what);
+    void sendWrites(const QString &path);
+    void forgetWrites(const QString &devicePath);
+
+    struct PendingWrite {
+        PeripheralId id;
+        QString uuid;
+        QByteArray value;
+        WriteType type;
+    };
 
     QDBusConnection m_connection;
     QDBusServiceWatcher *m_watcher = nullptr;
@@ -68,4 +77,9 @@ private:
     QSet<PeripheralId> m_connecting;
     QSet<PeripheralId> m_connected;
     QSet<QString> m_subscribed; // characteristic paths with notifications on
+    // BlueZ refuses a write while a request write to the same characteristic awaits its reply,
+    // so writes wait here per characteristic path until it has come.
+    QHash<QString, QList<PendingWrite>> m_writeQueues;
+    QHash<QString, quint64> m_requestsInFlight; // path -> the write's ticket
+    quint64 m_nextTicket = 1;
 };

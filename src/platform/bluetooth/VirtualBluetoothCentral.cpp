@@ -26,7 +26,7 @@ VirtualBluetoothCentral::retrieveConnectedPeripherals(const QString &serviceUuid
     for (const auto &[id, device] : m_devices) {
         for (const QString &service : device.info.services) {
             if (BluetoothUuid::normalized(service) == wanted) {
-                found.append({id, device.info.name});
+                found.append({id, device.info.name, device.info.name});
                 break;
             }
         }
