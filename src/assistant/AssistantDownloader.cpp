@@ -172,24 +172,32 @@ void AssistantDownloader::downloadFile(const QJsonValue &body) {
 }
 
 void AssistantDownloader::download(const Request &request) {
+    if (m_busy) {
+        fail(QStringLiteral("another download is still under way"));
+        return;
+    }
     if (request.address.isEmpty()) {
         fail(QStringLiteral("no address"));
         return;
     }
     if (request.address.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
         const std::optional<QByteArray> bytes = decodeDataUrl(request.address);
-        if (!bytes)
+        if (!bytes) {
             fail(QStringLiteral("data address malformed or larger than %1 bytes").arg(kMaxBytes));
-        else
-            offer(*bytes, request.name, request.type);
+            return;
+        }
+        m_busy = true;
+        offer(*bytes, request.name, request.type);
         return;
     }
     const QUrl url(request.address);
     if (const QString scheme = url.scheme().toLower();
-        scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        m_busy = true;
         fetch(url, request);
-    else
+    } else {
         fail(QStringLiteral("address scheme \"%1\" is not downloaded").arg(scheme));
+    }
 }
 
 void AssistantDownloader::fetch(const QUrl &url, const Request &request) {
@@ -209,6 +217,7 @@ void AssistantDownloader::fetch(const QUrl &url, const Request &request) {
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError) {
             // The error text would repeat the address, which may carry the page's tokens.
+            finish();
             fail(QStringLiteral("fetch failed: error %1, HTTP status %2")
                      .arg(int(reply->error()))
                      .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
@@ -216,6 +225,7 @@ void AssistantDownloader::fetch(const QUrl &url, const Request &request) {
         }
         const QByteArray bytes = reply->readAll();
         if (bytes.isEmpty()) {
+            finish();
             fail(QStringLiteral("no bytes arrived"));
             return;
         }
@@ -237,7 +247,10 @@ void AssistantDownloader::offer(const QByteArray &bytes, QString name, QString t
     QPointer<AssistantDownloader> self(this);
     m_dialogs.chooseSavePath(
         m_dialogParent ? m_dialogParent() : nullptr, suggested, type, [self, bytes](const QString &path) {
-            if (!self || path.isEmpty())
+            if (!self)
+                return;
+            self->finish();
+            if (path.isEmpty())
                 return;
             QSaveFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
@@ -246,6 +259,10 @@ void AssistantDownloader::offer(const QByteArray &bytes, QString name, QString t
             }
             qCInfo(lcAssistant) << "download saved," << bytes.size() << "bytes";
         });
+}
+
+void AssistantDownloader::finish() {
+    m_busy = false;
 }
 
 void AssistantDownloader::fail(const QString &why) {

@@ -16,6 +16,8 @@ class QWidget;
 
 // Saves what the assistant page offers for download: data addresses decoded here, http(s)
 // addresses fetched, then a save dialog in the Downloads folder with the name and type filled in.
+// One download at a time, from its start until its dialog is answered: a page posting in a loop
+// would otherwise pile up buffers and dialogs.
 class AssistantDownloader : public QObject {
     Q_OBJECT
 public:
@@ -50,15 +52,20 @@ public:
 
     void downloadFile(const QJsonValue &body);
     void download(const Request &request);
+    // A download is being fetched or waits for its dialog; further ones are refused meanwhile.
+    bool busy() const { return m_busy; }
 
 private:
     void fetch(const QUrl &url, const Request &request);
     void offer(const QByteArray &bytes, QString name, QString type);
     void fail(const QString &why);
+    // Ends the download under way, so that the next one may start.
+    void finish();
 
     QNetworkAccessManager &m_network;
     FileDialogs &m_dialogs;
     std::function<void(const QString &text)> m_toast;
     QString m_folder;
     std::function<QWidget *()> m_dialogParent;
+    bool m_busy = false;
 };

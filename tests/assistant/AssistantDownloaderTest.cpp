@@ -257,4 +257,37 @@ TEST_F(AssistantDownloaderFlow, AFailedWriteKeepsNothingAndSaysSo) {
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
+TEST_F(AssistantDownloaderFlow, OneDownloadAtATime) {
+    const QString failed = XLTLocalizedString::xltAppLocalizedString("下载失败");
+    peer.serve(QStringLiteral("/a.txt"), {200, "text/plain", {}, "a"});
+
+    // A page posting in a loop gets one dialog, and the failure toast for every other post.
+    for (int i = 0; i < 50; ++i)
+        downloader.downloadFile(QStringLiteral("data:text/plain,hello"));
+    downloader.downloadFile(peer.baseUrl() + QStringLiteral("/a.txt"));
+    ASSERT_EQ(dialogs.requests().size(), 1);
+    EXPECT_EQ(toasts, QStringList(50, failed));
+    EXPECT_TRUE(downloader.busy());
+    EXPECT_TRUE(peer.requests().isEmpty());
+
+    // Cancelling the dialog frees the way; a fetch under way holds it until its dialog is answered.
+    dialogs.answer(QString());
+    EXPECT_FALSE(downloader.busy());
+    downloader.downloadFile(peer.baseUrl() + QStringLiteral("/a.txt"));
+    downloader.downloadFile(QStringLiteral("data:text/plain,hello"));
+    EXPECT_EQ(toasts.size(), 51);
+    ASSERT_TRUE(waitForOutcome(2, 51));
+    EXPECT_EQ(dialogs.requests()[1].suggestedPath, saved(QStringLiteral("a.txt")));
+    dialogs.answer(saved(QStringLiteral("a.txt")));
+    EXPECT_EQ(contents(saved(QStringLiteral("a.txt"))), QByteArray("a"));
+
+    // A failed fetch frees the way too.
+    downloader.downloadFile(peer.baseUrl() + QStringLiteral("/missing"));
+    ASSERT_TRUE(waitForOutcome(2, 52));
+    EXPECT_FALSE(downloader.busy());
+    downloader.downloadFile(QStringLiteral("data:text/plain,hello"));
+    EXPECT_EQ(dialogs.requests().size(), 3);
+    EXPECT_EQ(toasts.size(), 52);
+}
+
 } // namespace
