@@ -242,9 +242,15 @@ QString MVActionManager::searchPrefix(uint searchEngineTag) {
 
 void MVActionManager::searchButtonShortClickAction() {
     const Collaborators &c = sharedMVActionManager()->m_c;
-    const QString productURL = c.prefs.mouseInfoItem()->productURL();
-    if (!productURL.isEmpty())
-        c.desktop.openUrl(QUrl(productURL));
+    const QUrl productURL(c.prefs.mouseInfoItem()->productURL());
+    // The address comes from the server: a file, share or custom-handler address would make the
+    // desktop open or run something local.
+    const QString scheme = productURL.scheme().toLower();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (!productURL.isEmpty() && !web)
+        qCWarning(lcActions) << "product address with the scheme" << scheme << "not opened";
+    if (web && productURL.isValid() && !productURL.host().isEmpty())
+        c.desktop.openUrl(productURL);
     else if (c.openApp)
         c.openApp();
 }

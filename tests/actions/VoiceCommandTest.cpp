@@ -260,6 +260,26 @@ TEST_F(VoiceCommands, SearchKeyOpensTheProductPageOrTheMainWindow) {
     MVActionManager::searchButtonShortClickAction();
     EXPECT_EQ(desktop.opened(), QList{QUrl(QStringLiteral("https://product.example/mouse?id=7&l=中文"))});
     EXPECT_EQ(openAppCalls, 1);
+
+    // Only web addresses from the server are opened; anything else counts as no address.
+    struct Case {
+        const char *address;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"HTTP://product.example/p", true}, {"file:///etc/passwd", false}, {"smb://nas.local/share", false},
+        {"ssh://router.local", false},      {"tarvo-custom:run", false},   {"javascript:alert(1)", false},
+        {"/usr/bin/xterm", false},          {"http:///nohost", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.address);
+        desktop.clear();
+        openAppCalls = 0;
+        prefs.mouseInfoItem()->setProductURL(QString::fromUtf8(c.address));
+        MVActionManager::searchButtonShortClickAction();
+        EXPECT_EQ(desktop.opened().size(), c.opened ? 1 : 0);
+        EXPECT_EQ(openAppCalls, c.opened ? 0 : 1);
+    }
 }
 
 TEST_F(VoiceCommands, DpiKeyAsksTheDevicePageToStep) {
