@@ -7,8 +7,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWebChannel>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 
 namespace {
 constexpr auto kBridgeName = "tarvoAssistant";
@@ -37,29 +39,18 @@ constexpr auto kShim = R"JS(
     });
 })();
 )JS";
-
-// A page that exists only to learn where a new window would go; it loads nothing.
-class NewWindowCatcher : public QWebEnginePage {
-public:
-    NewWindowCatcher(QWebEngineProfile *profile, AssistantWebPage::NewWindowHandler handler, QObject *parent)
-        : QWebEnginePage(profile, parent), m_handler(std::move(handler)) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override {
-        if (m_handler && !url.isEmpty())
-            m_handler(url);
-        m_handler = {};
-        deleteLater();
-        return false;
-    }
-
-private:
-    AssistantWebPage::NewWindowHandler m_handler;
-};
 } // namespace
 
 AssistantWebPage::AssistantWebPage(QWebEngineProfile *profile, QObject *parent)
-    : QWebEnginePage(profile, parent) {}
+    : QWebEnginePage(profile, parent) {
+    settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    // Reached once createWindow() gave no page; left unhandled, the engine drops the new
+    // window's contents, so nothing is kept for a window that never navigates.
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {
+        if (m_newWindow)
+            m_newWindow(request.requestedUrl(), request.isUserInitiated());
+    });
+}
 
 void AssistantWebPage::installMessageHandlers(const QStringList &names) {
     QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
@@ -91,7 +82,7 @@ bool AssistantWebPage::acceptNavigationRequest(const QUrl &url, NavigationType, 
 }
 
 QWebEnginePage *AssistantWebPage::createWindow(WebWindowType) {
-    return new NewWindowCatcher(profile(), m_newWindow, this);
+    return nullptr;
 }
 
 void AssistantWebPage::javaScriptAlert(const QUrl &, const QString &) {}

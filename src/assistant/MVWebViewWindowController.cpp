@@ -8,11 +8,13 @@
 #include "assistant/AssistantDownloader.h"
 #include "assistant/AssistantLog.h"
 #include "assistant/AssistantWebPage.h"
+#include "assistant/RendererRestartPolicy.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopOpener.h"
 #include "platform/desktop/QtFileDialogs.h"
 #include "platform/net/PrimaryInterface.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -21,11 +23,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStackedLayout>
 #include <QStandardPaths>
-#include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -97,6 +100,7 @@ MVWebViewWindowController::Collaborators MVWebViewWindowController::defaultColla
         .mouseType = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->type(); },
         .hardwareAddress = [] { return PrimaryInterface::current().hardwareAddress(); },
         .clock = Platform::clock(),
+        .scheduler = Platform::scheduler(),
         .desktop = DesktopOpener::shared(),
         .dialogs = dialogs,
         .network = *network,
@@ -111,9 +115,12 @@ MVWebViewWindowController::MVWebViewWindowController(Collaborators collaborators
     : QObject(parent), m_c(std::move(collaborators)) {
     m_downloader = std::make_unique<AssistantDownloader>(
         m_c.network, m_c.dialogs, m_c.toast, m_c.downloadsFolder, [this] { return m_window.data(); });
+    m_restarts = std::make_unique<RendererRestartPolicy>(m_c.clock, m_c.scheduler);
 }
 
 MVWebViewWindowController::~MVWebViewWindowController() {
+    if (m_page)
+        m_page->disconnect(this);
     // The page goes before its profile, or the engine complains and may crash.
     delete m_window;
     delete m_page;
@@ -205,13 +212,26 @@ void MVWebViewWindowController::injectJsCode(const QString &payload, const QStri
 }
 
 void MVWebViewWindowController::downloadFile(const QJsonValue &body) {
-    m_downloader->downloadFile(body);
+    const AssistantDownloader::Request request = AssistantDownloader::describe(body);
+    const QUrl url(request.address);
+    // A blob lives only in its page, which reads it and posts it back as a data address.
+    if (url.scheme().compare(QLatin1String("blob"), Qt::CaseInsensitive) == 0 && !m_downloader->busy()) {
+        readBlob(url, request.type.isEmpty() ? request.name : request.name + QLatin1Char('.') + request.type);
+        return;
+    }
+    m_downloader->download(request);
 }
 
 void MVWebViewWindowController::didReceiveScriptMessage(const QString &name, const QJsonValue &body) {
+    if (name != QLatin1String(kPlaySound) && name != QLatin1String(kCefViewQuery))
+        return;
+    // The application's network client and the serial number serve the configured assistant
+    // only, never a page a link led to: such a page could make it reach the user's own network.
+    if (!fromAssistant(name))
+        return;
     if (name == QLatin1String(kPlaySound)) {
         downloadFile(body);
-    } else if (name == QLatin1String(kCefViewQuery)) {
+    } else {
         // Some pages post the query as JSON text instead of an object.
         answerDeviceQuery(body.isString() ? QJsonDocument::fromJson(body.toString().toUtf8()).object()
                                           : body.toObject());
@@ -222,11 +242,6 @@ void MVWebViewWindowController::answerDeviceQuery(const QJsonObject &body) {
     const QString onSuccess = body.value(QLatin1String("onSuccess")).toString();
     if (onSuccess.isEmpty())
         return;
-    // The serial number goes to the configured assistant only, never to a page a link led to.
-    if (!showsAssistantPage()) {
-        qCWarning(lcAssistant) << "device query from a page other than the assistant: not answered";
-        return;
-    }
     QJsonObject reply;
     reply.insert(QStringLiteral("message"), QStringLiteral("获取成功"));
     reply.insert(QStringLiteral("code"), 0);
@@ -237,6 +252,21 @@ void MVWebViewWindowController::answerDeviceQuery(const QJsonObject &body) {
 
 bool MVWebViewWindowController::showsAssistantPage() const {
     return m_page && sameOrigin(m_page->url(), QUrl(m_c.baseUrl));
+}
+
+bool MVWebViewWindowController::fromAssistant(const QString &what) {
+    if (showsAssistantPage())
+        return true;
+    refuse(what + QStringLiteral(" from a page other than the assistant"));
+    return false;
+}
+
+void MVWebViewWindowController::refuse(const QString &what) {
+    // Once per page: a page posting in a loop must not fill the log.
+    if (m_refusedOnThisPage.contains(what))
+        return;
+    m_refusedOnThisPage.insert(what);
+    qCWarning(lcAssistant).noquote() << "refused:" << what;
 }
 
 void MVWebViewWindowController::readBlob(const QUrl &url, const QString &fileName) {
@@ -251,12 +281,49 @@ void MVWebViewWindowController::readBlob(const QUrl &url, const QString &fileNam
 void MVWebViewWindowController::openOutside(const QUrl &url) {
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qCWarning(lcAssistant) << "a" << scheme << "address is not opened outside";
+        refuse(QStringLiteral("opening a \"%1\" address outside").arg(scheme));
         return;
     }
+    // A page navigating in a loop would otherwise fill the desktop with browser tabs.
+    const qint64 now = m_c.clock.monotonicMs();
+    if (m_openedOutside && now - m_lastOutsideOpenMs < kOutsideOpenIntervalMs) {
+        refuse(QStringLiteral("opening more than one address a second outside"));
+        return;
+    }
+    m_openedOutside = true;
+    m_lastOutsideOpenMs = now;
     qCInfo(lcAssistant) << "opening outside:" << url.host();
     if (!m_c.desktop.openUrl(url))
         qCWarning(lcAssistant) << "the desktop could not open the address";
+}
+
+void MVWebViewWindowController::openNewWindow(const QUrl &url, bool userInitiated) {
+    if (!userInitiated) {
+        refuse(QStringLiteral("a new window the user did not ask for"));
+        return;
+    }
+    openOutside(url);
+}
+
+void MVWebViewWindowController::renderProcessEnded() {
+    const qint64 delay = m_restarts->nextDelayMs();
+    const bool again = m_restarts->processEnded([this] {
+        if (!m_page)
+            return;
+        m_page->url().isEmpty() ? loadStartAddress() : m_page->triggerAction(QWebEnginePage::Reload);
+    });
+    if (again) {
+        qCWarning(lcAssistant) << "the page's render process ended; reloading in" << delay << "ms";
+        return;
+    }
+    qCWarning(lcAssistant) << "the page's render process ended" << RendererRestartPolicy::kMostEndsPerWindow
+                           << "times within a minute; not reloaded until the window is opened again";
+    showError(true);
+}
+
+void MVWebViewWindowController::showError(bool shown) {
+    if (m_stack)
+        m_stack->setCurrentWidget(shown ? static_cast<QWidget *>(m_errorView) : m_webView);
 }
 
 void MVWebViewWindowController::initWindow() {
@@ -276,9 +343,15 @@ void MVWebViewWindowController::initWindow() {
     m_window->setAutoFillBackground(true);
     m_window->installEventFilter(this);
     initWebView();
-    auto *layout = new QVBoxLayout(m_window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_webView);
+    const QString error = XLTLocalizedString::xltAppLocalizedString("打开失败");
+    m_errorView = new QLabel(error);
+    m_errorView->setObjectName(QStringLiteral("assistantErrorView"));
+    m_errorView->setAlignment(Qt::AlignCenter);
+    m_errorView->setAccessibleName(error);
+    m_stack = new QStackedLayout(m_window);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_webView);
+    m_stack->addWidget(m_errorView);
     loadStartAddress();
 }
 
@@ -296,6 +369,8 @@ void MVWebViewWindowController::initWebView() {
                 const QUrl url = download->url();
                 const QString fileName = download->downloadFileName();
                 download->cancel();
+                if (!fromAssistant(QStringLiteral("download")))
+                    return;
                 if (url.scheme().compare(QLatin1String("blob"), Qt::CaseInsensitive) == 0) {
                     readBlob(url, fileName);
                     return;
@@ -316,18 +391,21 @@ void MVWebViewWindowController::initWebView() {
         case Navigation::Allow:
             return true;
         case Navigation::ReadBlob:
-            readBlob(url, QString());
+            if (fromAssistant(QStringLiteral("blob download")))
+                readBlob(url, QString());
             return false;
         case Navigation::OpenOutside:
             openOutside(url);
             return false;
         case Navigation::Refuse:
-            qCWarning(lcAssistant) << "navigation to a" << url.scheme() << "address refused";
+            refuse(QStringLiteral("navigation to a \"%1\" address").arg(url.scheme()));
             return false;
         }
         return false;
     });
-    m_page->setNewWindowHandler([this](const QUrl &url) { openOutside(url); });
+    m_page->setNewWindowHandler(
+        [this](const QUrl &url, bool userInitiated) { openNewWindow(url, userInitiated); });
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { m_refusedOnThisPage.clear(); });
     connect(m_page, &QWebEnginePage::loadFinished, this,
             [this] { m_profile->setHttpUserAgent(QString::fromLatin1(kUserAgent)); });
     connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
@@ -336,15 +414,8 @@ void MVWebViewWindowController::initWebView() {
     });
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
-                qCWarning(lcAssistant)
-                    << "the page's render process ended" << status << exitCode << "- reloading";
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        m_page->url().isEmpty() ? loadStartAddress()
-                                                : m_page->triggerAction(QWebEnginePage::Reload);
-                    },
-                    Qt::QueuedConnection);
+                qCInfo(lcAssistant) << "render process status" << status << "exit code" << exitCode;
+                renderProcessEnded();
             });
     connect(m_page, &QWebEnginePage::titleChanged, this, [this](const QString &title) {
         if (m_window && !title.isEmpty())
@@ -367,6 +438,8 @@ bool MVWebViewWindowController::eventFilter(QObject *watched, QEvent *event) {
     // address differs only in its fragment, which the engine would treat as a jump within the
     // same page, so the page is left first.
     if (watched == m_window && event->type() == QEvent::Close && m_page) {
+        m_restarts->reset();
+        showError(false);
         m_restartPending = true;
         if (m_page->url() == QUrl(QString::fromLatin1(kBlankPage)))
             loadStartAddress();

@@ -3,6 +3,7 @@
 #include <QJsonValue>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -10,6 +11,10 @@
 #include <memory>
 
 class AssistantDownloader;
+class QLabel;
+class QStackedLayout;
+class RendererRestartPolicy;
+class Scheduler;
 class AssistantWebPage;
 class Clock;
 class DesktopOpener;
@@ -17,7 +22,6 @@ class FileDialogs;
 class QNetworkAccessManager;
 class QWebEngineProfile;
 class QWebEngineView;
-
 
 // The assistant web window: the partner's assistant page in an embedded browser, signed with the
 // mouse's identity. QtWebEngine starts only when the window is first shown, so the tray
@@ -32,6 +36,7 @@ public:
         std::function<qint64()> mouseType;
         std::function<QString()> hardwareAddress;
         Clock &clock;
+        Scheduler &scheduler;
         DesktopOpener &desktop;
         FileDialogs &dialogs;
         QNetworkAccessManager &network;
@@ -51,6 +56,8 @@ public:
     };
 
     static constexpr const char *kUserAgent = "QDeskora";
+    // At most one address goes to the desktop's browser in this time.
+    static constexpr qint64 kOutsideOpenIntervalMs = 1000;
 
     static MVWebViewWindowController *sharedMVWebViewWindowController();
     static Collaborators defaultCollaborators();
@@ -72,12 +79,15 @@ public:
     // Evaluates "callback(payload);" when callback is a plain or dotted JavaScript identifier.
     void injectJsCode(const QString &payload, const QString &callbackName);
     void downloadFile(const QJsonValue &body);
-    // A script message of the page: "PlaySound" or "CefViewQuery".
+    // A script message of the page: "PlaySound" or "CefViewQuery". Honoured only while the
+    // window shows the configured assistant's own page.
     void didReceiveScriptMessage(const QString &name, const QJsonValue &body);
 
     // Null until the window was first shown.
     QWidget *window() const { return m_window; }
     QWebEngineView *webView() const { return m_webView; }
+    // Shown instead of the page once its render process kept ending.
+    QLabel *errorView() const { return m_errorView; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,7 +99,13 @@ private:
     void answerDeviceQuery(const QJsonObject &body);
     void readBlob(const QUrl &url, const QString &fileName);
     void openOutside(const QUrl &url);
+    void openNewWindow(const QUrl &url, bool userInitiated);
+    void renderProcessEnded();
+    void showError(bool shown);
     bool showsAssistantPage() const;
+    // True for the assistant's own page; otherwise logs, once per page, that `what` was refused.
+    bool fromAssistant(const QString &what);
+    void refuse(const QString &what);
 
     Collaborators m_c;
     bool m_isAiPress = false;
@@ -98,5 +114,11 @@ private:
     QWebEngineProfile *m_profile = nullptr;
     AssistantWebPage *m_page = nullptr;
     QWebEngineView *m_webView = nullptr;
+    QLabel *m_errorView = nullptr;
+    QStackedLayout *m_stack = nullptr;
     std::unique_ptr<AssistantDownloader> m_downloader;
+    std::unique_ptr<RendererRestartPolicy> m_restarts;
+    QSet<QString> m_refusedOnThisPage;
+    qint64 m_lastOutsideOpenMs = 0;
+    bool m_openedOutside = false;
 };

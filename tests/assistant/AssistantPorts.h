@@ -3,6 +3,7 @@
 // Recording stand-ins for everything the assistant window reaches, and the window's
 // collaborators over them, for a mouse with a fixed identity.
 #include "ManualClock.h"
+#include "ManualScheduler.h"
 #include "assistant/MVWebViewWindowController.h"
 #include "platform/desktop/RecordingDesktopOpener.h"
 #include "platform/desktop/RecordingFileDialogs.h"
@@ -24,6 +25,7 @@ struct AssistantPorts {
             .mouseType = [] { return qint64(2); },
             .hardwareAddress = [] { return QStringLiteral("02:1A:2B:3C:4D:5E"); },
             .clock = clock,
+            .scheduler = scheduler,
             .desktop = desktop,
             .dialogs = dialogs,
             .network = network,
@@ -34,6 +36,7 @@ struct AssistantPorts {
     }
 
     ManualClock clock{1'700'000'000'987};
+    ManualScheduler scheduler{clock};
     RecordingDesktopOpener desktop;
     RecordingFileDialogs dialogs;
     QNetworkAccessManager network;

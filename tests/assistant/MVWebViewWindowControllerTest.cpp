@@ -1,6 +1,7 @@
 #include "AssistantPorts.h"
 #include "app/XLTLocalizedString.h"
 
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +115,16 @@ TEST_F(MVWebViewWindowControllerTest, UnconfiguredAddressSaysSoAndOpensNothing) 
     controller.showWebView();
     EXPECT_EQ(toasts, QStringList{XLTLocalizedString::xltAppLocalizedString("未设置AI助手地址")});
     EXPECT_EQ(controller.window(), nullptr);
+}
+
+TEST_F(MVWebViewWindowControllerTest, MessagesWithoutTheAssistantsPageAreRefused) {
+    MVWebViewWindowController controller(collaborators(kBase));
+    // No page shown yet: nothing to honour.
+    controller.didReceiveScriptMessage(QStringLiteral("PlaySound"), QStringLiteral("data:text/plain,x"));
+    controller.didReceiveScriptMessage(QStringLiteral("CefViewQuery"),
+                                       QJsonObject{{"request", "getSn"}, {"onSuccess", "deviceAnswer"}});
+    EXPECT_TRUE(dialogs.requests().isEmpty());
+    EXPECT_TRUE(toasts.isEmpty());
 }
 
 } // namespace

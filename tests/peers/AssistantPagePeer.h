@@ -4,7 +4,7 @@
 // on 127.0.0.1 (port chosen by the system) that serves scripted paths and records every
 // request. Its default page behaves as the partner's page does towards the application: it
 // asks for the device (CefViewQuery), offers a data address and a blob for saving (PlaySound),
-// and has a link to a presentation and an ordinary link.
+// and has a link to a presentation, an ordinary link and a link that opens a new window.
 
 #include "HttpConnections.h"
 
@@ -49,6 +49,7 @@ public:
 <p id="device">设备 · device: …</p>
 <a id="pptx" href="/files/slides.pptx">slides.pptx</a>
 <a id="inside" href="/inside.html">inside</a>
+<a id="popup" href="https://outside.example/news" target="_blank">news</a>
 <script>
 window.tarvoTest = { replies: [] };
 window.deviceAnswer = function (reply) {
