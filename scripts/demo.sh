@@ -9,7 +9,8 @@
 # TARVO_DEMO_LINK=ble uses a Bluetooth mouse instead (keys 21/22); its text is typed through
 # the mouse, so the demo also waits for the mouse's paste frame and shows the pasteboard.
 # TARVO_DEMO_ENGINE=aiui recognises with the AIUI engine against its local stand-in, which
-# answers with the expected text.
+# answers with the expected text only after the end of the audio, as real services do; the
+# text is then typed through the mouse on either link.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -151,9 +152,14 @@ if ! wait_for 'log | grep -q "result window:"' "$timeout_s"; then
   echo "demo: no result within ${timeout_s} s" >&2
 fi
 pasteboard=""
-if [ "$link" = ble ]; then
-  # Over Bluetooth the text is typed once recognition has finished.
-  wait_for 'grep -q "^write: paste" "$work/mouse.out"' 20 || echo "demo: the mouse got no paste frame" >&2
+# Over Bluetooth, and on a cloud engine over the receiver, the text is typed once recognition
+# has finished: the mouse gets a paste frame.
+typed=no
+paste_frame='^output: paste'
+[ "$link" = ble ] && paste_frame='^write: paste'
+if [ "$link" = ble ] || [ "$engine" = aiui ]; then
+  typed=yes
+  wait_for 'grep -q "$paste_frame" "$work/mouse.out"' 20 || echo "demo: the mouse got no paste frame" >&2
   if [ -n "${DISPLAY:-}" ] && command -v xclip >/dev/null; then
     pasteboard="$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)"
   fi
@@ -166,12 +172,12 @@ recognised="$(log | sed -n 's/.*recognised: //p' | tail -n 1)"
 window="$(log | sed -n 's/.*result window: //p' | tail -n 1)"
 echo "recognised:        ${recognised:-(nothing)}"
 echo "result window:     ${window:-(nothing)}"
-[ "$link" = ble ] && echo "pasteboard:        ${pasteboard:-(nothing)}"
+[ "$typed" = yes ] && echo "pasteboard:        ${pasteboard:-(nothing)}"
 echo "frames the mouse received:"
 grep -E '^(output|write):' "$work/mouse.out" | sed 's/^/  /' || echo "  (none)"
 
 delivered=yes
-if [ "$link" = ble ] && ! grep -q '^write: paste Control+V' "$work/mouse.out"; then
+if [ "$typed" = yes ] && ! grep -q "$paste_frame Control+V" "$work/mouse.out"; then
   delivered=no
 fi
 if [ "$recognised" = "$expected" ] && [ "$window" = "$expected" ] && [ "$delivered" = yes ]; then

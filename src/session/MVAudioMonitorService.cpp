@@ -88,6 +88,8 @@ MVAudioMonitorService::MVAudioMonitorService(Collaborators collaborators, QObjec
 
 MVAudioMonitorService::~MVAudioMonitorService() {
     m_c.receiver.setCallbackBlock({});
+    if (m_finalWaitTimer)
+        m_c.scheduler.cancel(m_finalWaitTimer);
     if (m_audioQueueCapture)
         m_audioQueueCapture->stopRecord();
     EngineThreads::releaseOffMainThread(std::move(m_audioQueueCapture));
@@ -209,7 +211,12 @@ void MVAudioMonitorService::startSession() {
         m_c.indicator.showSpeechView(WebSocketAsrEngine::notSetUpText(), m_pressType, 0);
         return;
     }
+    // The previous release's words, if still on their way, go out now rather than never.
+    if (m_awaitingResult)
+        deliverAwaitedResult();
     m_hadStart = true;
+    m_engineDone = false;
+    const quint64 session = ++m_session;
     if (m_pressType != kSilentPressed)
         m_c.indicator.showSpeechView(XLTLocalizedString::xltAppLocalizedString("请说话······"), m_pressType,
                                      0);
@@ -243,13 +250,13 @@ void MVAudioMonitorService::startSession() {
                       << "language" << language;
     QPointer<MVAudioMonitorService> self(this);
     engine->beginAsrWithRecognitionLanguage(
-        language, [self](bool success, const QString &text, bool, qint64 resultType) {
+        language, [self, session](bool success, const QString &text, bool, qint64 resultType) {
             if (!self)
                 return;
             // Engines report on the main thread; one that does not is moved there.
-            ThreadHop::runOnThreadOf(self.data(), [self, success, text, resultType] {
+            ThreadHop::runOnThreadOf(self.data(), [self, session, success, text, resultType] {
                 if (self)
-                    self->handleResult(success, text, resultType);
+                    self->handleResult(session, success, text, resultType);
             });
         });
 }
@@ -266,15 +273,41 @@ void MVAudioMonitorService::endAsr() {
     // The session is over: a stray release later must not end it, and deliver its text, again.
     m_hadStart = false;
     m_c.indicator.dismissWithFinishString(XLTLocalizedString::xltAppLocalizedString("处理中..."));
+    const qint64 engineType = m_c.getASRLanguageType ? m_c.getASRLanguageType() : 0;
+    // Services send their last words after the end of the audio: deliver when the final result
+    // arrives, or what is there once the wait is over. Set before the engine hears of the end,
+    // since an engine may finish inside endAsr.
+    if (engineType != 0) {
+        m_awaitingResult = true;
+        m_releasedKey = m_pressType;
+        if (!m_engineDone)
+            m_finalWaitTimer = m_c.scheduler.schedule(kFinalResultWaitMs, [this] {
+                m_finalWaitTimer = 0;
+                qCInfo(lcSession) << "no final result within" << kFinalResultWaitMs
+                                  << "ms of the release: delivering what was recognised";
+                deliverAwaitedResult();
+            });
+    }
+    qCInfo(lcSession) << "session ended: key" << m_pressType;
     currentEngine()->endAsr();
     if (m_audioQueueCapture)
         m_audioQueueCapture->stopRecord();
-    const qint64 engineType = m_c.getASRLanguageType ? m_c.getASRLanguageType() : 0;
-    qCInfo(lcSession) << "session ended: key" << m_pressType;
-    if (engineType != 0) {
-        call(m_c.spManager.hiden);
-        dealWithAsrResult();
-    }
+    // An engine that already gave up has nothing more to send.
+    if (m_awaitingResult && m_engineDone)
+        deliverAwaitedResult();
+}
+
+void MVAudioMonitorService::deliverAwaitedResult() {
+    // One release delivers once.
+    m_awaitingResult = false;
+    if (m_finalWaitTimer)
+        m_c.scheduler.cancel(m_finalWaitTimer);
+    m_finalWaitTimer = 0;
+    call(m_c.spManager.hiden);
+    const qint64 pressed = m_pressType;
+    m_pressType = m_releasedKey;
+    dealWithAsrResult();
+    m_pressType = pressed;
 }
 
 void MVAudioMonitorService::dealWithAsrResult() {
@@ -336,10 +369,19 @@ void MVAudioMonitorService::showModePrompt(const char *text, qint64 type) {
     m_c.indicator.dismissSpeechView(double(kModePromptDismissMs) / 1000.0);
 }
 
-void MVAudioMonitorService::handleResult(bool success, const QString &text, qint64 resultType) {
+void MVAudioMonitorService::handleResult(quint64 session, bool success, const QString &text,
+                                         qint64 resultType) {
+    if (session != m_session)
+        return; // a replaced session's late result
+    const bool final = resultType == AsrRecognitionFinished || resultType == AsrConnectionFailed;
+    if (final && !m_awaitingResult)
+        m_engineDone = true;
     if (!success) {
         qCInfo(lcSession) << "recognition failed:" << text;
         call(m_c.spManager.hiden);
+        // What was heard before the failure is still the user's.
+        if (final && m_awaitingResult)
+            deliverAwaitedResult();
         return;
     }
     if (resultType == AsrInterimText) {
@@ -351,6 +393,8 @@ void MVAudioMonitorService::handleResult(bool success, const QString &text, qint
         const auto shown = [](const QString &text) { return logsUserText() ? text : loggedText(text); };
         qCInfo(lcSession).noquote() << "recognised:" << shown(m_lastInterimText);
         qCInfo(lcSession).noquote() << "result window:" << shown(recognisedText());
+    } else if (resultType == AsrRecognitionFinished && m_awaitingResult) {
+        deliverAwaitedResult();
     }
 }
 

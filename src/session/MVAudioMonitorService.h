@@ -81,6 +81,8 @@ public:
     static constexpr qint64 kModePromptDismissMs = 800;
     static constexpr qint64 kAssistantReturnDelayMs = 750;
     static constexpr qint64 kNotSetUpDismissMs = 2000;
+    // How long a release waits for the engine's final words before delivering what it has.
+    static constexpr qint64 kFinalResultWaitMs = 2000;
 
     // The application's controller over the shared instances (SessionWiring); created at start-up.
     static MVAudioMonitorService *sharedMVAudioMonitorService();
@@ -96,6 +98,7 @@ public:
     void systemAsrIdentification();
 
     bool hadStart() const { return m_hadStart; }
+    bool awaitingResult() const { return m_awaitingResult; }
     qint64 pressType() const { return m_pressType; }
     double startTime() const { return m_startTime; }
     qint64 currentASRLanguageType() const { return m_currentASRLanguageType; }
@@ -105,7 +108,8 @@ private:
     void startSession();
     void endAsRelease(qint64 code);
     void showModePrompt(const char *text, qint64 type);
-    void handleResult(bool success, const QString &text, qint64 resultType);
+    void handleResult(quint64 session, bool success, const QString &text, qint64 resultType);
+    void deliverAwaitedResult();
     void typeRecognisedText();
     void pressAssistantKey(qint64 code);
     bool isGPTModelDevice() const;
@@ -121,4 +125,9 @@ private:
     std::unique_ptr<MVAudioQueueCapture> m_audioQueueCapture;
     QString m_lastInterimText;
     bool m_notSetUp = false; // the last press found no engine: its release keeps saying so
+    quint64 m_session = 0;   // tells a replaced session's late results from the current one's
+    bool m_awaitingResult = false;
+    bool m_engineDone = false; // the engine ended before the release: nothing more will come
+    qint64 m_releasedKey = 0;  // the release that decides how the awaited text is delivered
+    Scheduler::TaskId m_finalWaitTimer = 0;
 };

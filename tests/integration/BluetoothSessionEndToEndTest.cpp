@@ -11,14 +11,8 @@ namespace {
 
 // Runs the demo over Bluetooth with the engine and checks that the mouse typed `expected`.
 void expectTypedThroughTheMouse(const char *engine, const QString &expected) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("TARVO_DEMO_LINK"), QStringLiteral("ble"));
-    environment.insert(QStringLiteral("TARVO_DEMO_ENGINE"), QString::fromLatin1(engine));
-    environment.insert(QStringLiteral("TARVO_DEMO_EXPECTED"), expected);
-    // A private X display, so that the pasteboard is a real one the demo can read back.
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    const EndToEnd::DemoRun demo = EndToEnd::runDemo(environment);
+    const EndToEnd::DemoRun demo =
+        EndToEnd::runDemo(EndToEnd::typingDemoEnvironment("ble", engine, expected));
     const QString &output = demo.output;
     ASSERT_TRUE(demo.finished) << output.toStdString();
     EXPECT_EQ(demo.exitCode, 0) << output.toStdString();

@@ -34,4 +34,18 @@ inline DemoRun runDemo(const QProcessEnvironment &environment) {
     return run;
 }
 
+// The demo on a link ("usb" or "ble") and engine ("offline" or "aiui") whose text must be typed
+// through the mouse, on a private X display of its own so that the pasteboard is a real one the
+// demo can read back.
+inline QProcessEnvironment typingDemoEnvironment(const char *link, const char *engine,
+                                                 const QString &expected) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TARVO_DEMO_LINK"), QString::fromLatin1(link));
+    environment.insert(QStringLiteral("TARVO_DEMO_ENGINE"), QString::fromLatin1(engine));
+    environment.insert(QStringLiteral("TARVO_DEMO_EXPECTED"), expected);
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
 } // namespace EndToEnd

@@ -50,21 +50,27 @@ constexpr qint64 kAiuiEngine = 3;
 const QString kSemanticPath = QStringLiteral("/dbzy/saapi.json");
 
 // A cloud engine that, once a session begins, recognises what the test says the user spoke:
-// one running text, then the end of the sentence, each reported later from the event loop as a
-// network engine would.
+// one running text, then the end of the sentence, and once the audio ends the final result,
+// each reported later from the event loop as a network engine would.
 class ScriptedAsrEngine final : public AsrEngine {
 public:
     void beginAsrWithRecognitionLanguage(const QString &, AsrResultCallback callback) override {
         ++begins;
+        m_callback = std::move(callback);
         QMetaObject::invokeMethod(
             &m_context,
-            [callback = std::move(callback), text = spoken] {
+            [callback = m_callback, text = spoken] {
                 callback(true, text, false, AsrInterimText);
                 callback(true, QString(), false, AsrSentenceComplete);
             },
             Qt::QueuedConnection);
     }
-    void endAsr() override { ++ends; }
+    void endAsr() override {
+        ++ends;
+        QMetaObject::invokeMethod(
+            &m_context, [callback = m_callback] { callback(true, QString(), true, AsrRecognitionFinished); },
+            Qt::QueuedConnection);
+    }
 
     QString spoken;
     int begins = 0;
@@ -72,6 +78,7 @@ public:
 
 private:
     QObject m_context;
+    AsrResultCallback m_callback;
 };
 
 // The desktop of the whole test program: the application's command service is created once and

@@ -24,3 +24,16 @@ TEST(VoiceSessionEndToEnd, SpeechFromTheVirtualMouseEndsUpInTheResultWindow) {
     EXPECT_TRUE(output.contains(QStringLiteral("output: request device info [0a 04 a0 00 00 00 00 00]")))
         << output.toStdString();
 }
+
+// The AIUI stand-in sends its words only after the end of the audio, as real services do: the
+// release must wait for them, then type them through the receiver's paste frame.
+TEST(VoiceSessionEndToEnd, CloudWordsThatArriveAfterTheReleaseAreTyped) {
+    const QString expected = QStringLiteral("go forward ten meters");
+    const EndToEnd::DemoRun demo =
+        EndToEnd::runDemo(EndToEnd::typingDemoEnvironment("usb", "aiui", expected));
+    const QString &output = demo.output;
+    ASSERT_TRUE(demo.finished) << output.toStdString();
+    EXPECT_EQ(demo.exitCode, 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("pasteboard:        ") + expected)) << output.toStdString();
+    EXPECT_EQ(output.count(QStringLiteral("output: paste Control+V")), 1) << output.toStdString();
+}

@@ -366,6 +366,7 @@ TEST_F(BadInputTest, AudioInputDisappearingMidSessionLeavesTheSessionWorking) {
     FakeAudioInput(micState).fail(QStringLiteral("device unplugged"));
     cloudEngine.report(true, QStringLiteral("hello"), false, AsrInterimText);
     key(34);
+    cloudEngine.report(true, QString(), true, AsrRecognitionFinished);
     EXPECT_EQ(events, QStringList{"paste hello"});
     // The next session gets a fresh capture.
     micState = std::make_shared<FakeAudioInput::State>();
@@ -448,4 +449,72 @@ TEST_F(SessionTest, TheUsersWordsStayOutOfTheLog) {
     for (const char *line : {"recognised: (12 characters)", "delivering text: (12 characters)",
                              "delivering translation: (18 characters)"})
         EXPECT_TRUE(log.contains(QLatin1String(line))) << line << "\n" << log.toStdString();
+}
+
+// Services send their last words after the end of the audio: the release waits for the final
+// result, bounded, and delivers once.
+TEST_F(SessionTest, TheReleaseWaitsForTheFinalResult) {
+    struct Case {
+        const char *name;
+        std::function<void(FakeAsrEngine &)> afterRelease;
+        qint64 waitMs; // how long after the release the text goes out
+        QStringList events;
+    };
+    const Case cases[] = {
+        {"words after the end of the audio, then the final result",
+         [](FakeAsrEngine &engine) {
+             engine.report(true, QStringLiteral(" go forward"), false, AsrInterimText);
+             engine.report(true, QString(), false, AsrSentenceComplete);
+             engine.report(true, QString(), true, AsrRecognitionFinished);
+         },
+         0,
+         {"paste hello go forward"}},
+        {"no final result: what is there once the wait is over",
+         [](FakeAsrEngine &engine) { engine.report(true, QStringLiteral(" go"), false, AsrInterimText); },
+         MVAudioMonitorService::kFinalResultWaitMs,
+         {"paste hello go"}},
+        {"the recogniser fails after the release: what was heard",
+         [](FakeAsrEngine &engine) { engine.report(false, QString(), true, AsrConnectionFailed); },
+         0,
+         {"paste hello"}},
+    };
+    attachReceiver();
+    controller();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        window.committed.clear();
+        scheduler.advance(1500);
+        key(33);
+        cloudEngine.report(true, QStringLiteral("hello"), false, AsrInterimText);
+        cloudEngine.report(true, QString(), false, AsrSentenceComplete);
+        key(34);
+        EXPECT_TRUE(events.isEmpty());
+        EXPECT_TRUE(controller().awaitingResult());
+        c.afterRelease(cloudEngine);
+        if (c.waitMs > 0) {
+            scheduler.advance(c.waitMs - 1);
+            EXPECT_TRUE(events.isEmpty());
+            scheduler.advance(1);
+        }
+        EXPECT_EQ(events, c.events);
+        // One release delivers once, whatever comes later.
+        cloudEngine.report(true, QString(), true, AsrRecognitionFinished);
+        scheduler.advance(MVAudioMonitorService::kFinalResultWaitMs);
+        EXPECT_EQ(events, c.events);
+    }
+}
+
+TEST_F(SessionTest, ANewPressDeliversTheWordsStillAwaitedFirst) {
+    attachReceiver();
+    controller();
+    scheduler.advance(1500);
+    key(33);
+    cloudEngine.report(true, QStringLiteral("hello"), false, AsrInterimText);
+    key(34);
+    scheduler.advance(1000);
+    key(35);
+    EXPECT_EQ(events, QStringList{"paste hello"});
+    EXPECT_TRUE(controller().hadStart());
+    EXPECT_FALSE(controller().awaitingResult());
 }

@@ -37,6 +37,7 @@ TEST_F(ReceiverAiuiSessionTest, TypedTextReachesTheClipboardAndThePasteFrameTheR
     cloudEngine.report(true, QString(), false, AsrSentenceComplete);
     bus.clearSent();
     key(34);
+    cloudEngine.report(true, QString(), true, AsrRecognitionFinished);
 
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("你好，世界"));
     ASSERT_EQ(bus.sent().size(), 1);

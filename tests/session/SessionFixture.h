@@ -153,13 +153,15 @@ protected:
         bus.input(kReceiver, r);
     }
 
-    // Presses and releases a key pair, the second at least a second after the last start.
+    // Presses and releases a key pair, the second at least a second after the last start; the
+    // engine finishes after the release.
     void session(quint8 press, quint8 release, const QString &text = QStringLiteral("hello")) {
         scheduler.advance(1500);
         key(press);
         activeEngine().report(true, text, false, AsrInterimText);
         activeEngine().report(true, QString(), false, AsrSentenceComplete);
         key(release);
+        activeEngine().report(true, QString(), true, AsrRecognitionFinished);
     }
 
     FakeAsrEngine &activeEngine() {
