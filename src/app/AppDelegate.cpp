@@ -66,6 +66,9 @@ AppDelegate::AppDelegate(Environment environment, QObject *parent)
 AppDelegate::~AppDelegate() {
     if (g_instance == this)
         g_instance = nullptr;
+    // The reporter may reach what this application owned.
+    if (m_environment.reportUsageEvent)
+        MVUserInfoData::sharedMVUserInfoData()->setUsageEventReporter({});
     delete m_window;
 }
 
