@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps build run test test-sanitize build-sanitize clean format install demo
+.PHONY: all deps build run test test-sanitize build-sanitize clean format install demo package
 
 all: build
 
@@ -41,6 +41,13 @@ test-sanitize: build-sanitize
 
 install: build
 	@cmake --install build/default
+
+# Debian packages in build/default: tarvo and tarvo-mouse-sim, checked by lintian (errors fail).
+package: build
+	@cd build/default && cpack -G DEB
+	@cd build/default && for deb in tarvo_*.deb tarvo-mouse-sim_*.deb; do \
+		echo "lintian $$deb"; lintian --fail-on error --suppress-tags-from-file ../../packaging/lintian-overrides.txt "$$deb" || exit 1; \
+	done
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -14,6 +14,8 @@ packages=(
   libxi-dev libxcb1-dev libglib2.0-dev
   # offline speech
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us pocketsphinx-testdata
+  # packaging (make package)
+  dpkg-dev lintian desktop-file-utils
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus pulseaudio xclip
 )

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <cstdio>
 
@@ -32,6 +33,24 @@ QStringList argumentList(int argc, char **argv) {
         arguments.append(argument);
     }
     return arguments;
+}
+
+// Asks the running instance for its status and prints it: 0 when it answered, 1 otherwise.
+int printStatus(bool json) {
+    SingleInstance instance(SingleInstance::defaultDirectory());
+    const std::optional<QByteArray> answer = instance.requestStatus();
+    const std::optional<DeviceStatus> status = answer ? DeviceStatus::fromJson(*answer) : std::nullopt;
+    if (!status) {
+        std::fputs(answer ? "tarvo: the running Tarvo gave no status it could read.\n"
+                          : "tarvo: Tarvo is not running.\n",
+                   stderr);
+        return 1;
+    }
+    if (json)
+        std::fputs(QJsonDocument(status->toJson()).toJson(QJsonDocument::Indented).constData(), stdout);
+    else
+        std::fputs(qPrintable(status->toText()), stdout);
+    return 0;
 }
 
 bool hasDisplay() {
@@ -52,10 +71,14 @@ int main(int argc, char **argv) {
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption virtualDevices(
         QStringLiteral("virtual-devices"),
-        QStringLiteral(
-            "Also accept virtual devices on a Unix socket (default $XDG_RUNTIME_DIR/tarvo/devices.sock)."),
+        QStringLiteral("Also accept virtual devices on a socket ($XDG_RUNTIME_DIR/tarvo/devices.sock)."),
         QStringLiteral("path"));
     parser.addOption(virtualDevices);
+    const QCommandLineOption status(QStringLiteral("status"),
+                                    QStringLiteral("Print what the running Tarvo knows of the mouse."));
+    parser.addOption(status);
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --status: print it as JSON."));
+    parser.addOption(json);
     if (!parser.parse(argumentList(argc, argv))) {
         std::fprintf(stderr, "tarvo: %s\n", qPrintable(parser.errorText()));
         return 1;
@@ -70,6 +93,14 @@ int main(int argc, char **argv) {
     if (parser.isSet(version)) {
         std::printf("Tarvo %s\n", TARVO_VERSION);
         return 0;
+    }
+    if (parser.isSet(json) && !parser.isSet(status)) {
+        std::fputs("tarvo: --json goes with --status.\n", stderr);
+        return 1;
+    }
+    if (parser.isSet(status)) {
+        const QCoreApplication app(argc, argv);
+        return printStatus(parser.isSet(json));
     }
     if (!hasDisplay()) {
         std::fputs("tarvo: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop "
@@ -118,6 +149,8 @@ int main(int argc, char **argv) {
     environment.homePageDidLoad = [] { SessionWiring::install(); };
     AppDelegate delegate(std::move(environment));
     QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openApp);
+    instance.setStatusProvider(
+        [] { return QJsonDocument(HomeWiring::deviceStatus().toJson()).toJson(QJsonDocument::Compact); });
     delegate.applicationDidFinishLaunching();
     SelectionTranslateTrigger::install();
 

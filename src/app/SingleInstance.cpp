@@ -13,8 +13,11 @@ Q_LOGGING_CATEGORY(lcSingleInstance, "tarvo.app")
 
 namespace {
 constexpr char kOpenRequest[] = "open\n";
+constexpr char kStatusRequest[] = "status\n";
 // A request is one short line; anything longer is not ours.
 constexpr qint64 kMaxRequest = 64;
+// A status answer is one JSON line; a longer one is not a status.
+constexpr qint64 kMaxStatus = 64 * 1024;
 } // namespace
 
 QString SingleInstance::defaultDirectory() {
@@ -56,6 +59,11 @@ void SingleInstance::readRequest() {
             if (!socket->canReadLine() && socket->bytesAvailable() < kMaxRequest)
                 return;
             const QByteArray request = socket->readLine(kMaxRequest);
+            if (request == kStatusRequest && m_statusProvider) {
+                QByteArray answer = m_statusProvider();
+                answer.replace('\n', ' ');
+                socket->write(answer + '\n');
+            }
             socket->disconnectFromServer();
             if (request == kOpenRequest) {
                 qCInfo(lcSingleInstance) << "a later launch asks for the window";
@@ -65,22 +73,55 @@ void SingleInstance::readRequest() {
     }
 }
 
-bool SingleInstance::notifyPrimary(int timeoutMs) {
+std::unique_ptr<QLocalSocket> SingleInstance::connectToPrimary(int timeoutMs) {
     // The first launch may still be on its way to listening.
     const QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
+    auto socket = std::make_unique<QLocalSocket>();
     while (true) {
-        socket.connectToServer(serverName());
-        if (socket.waitForConnected(100))
-            break;
+        socket->connectToServer(serverName());
+        if (socket->waitForConnected(100))
+            return socket;
         if (deadline.hasExpired())
-            return false;
-        socket.abort();
+            return nullptr;
+        socket->abort();
         QThread::msleep(50);
     }
-    socket.write(kOpenRequest);
+}
+
+bool SingleInstance::notifyPrimary(int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    const std::unique_ptr<QLocalSocket> socket = connectToPrimary(timeoutMs);
+    if (!socket)
+        return false;
+    socket->write(kOpenRequest);
     const bool written =
-        socket.waitForBytesWritten(static_cast<int>(std::max<qint64>(100, deadline.remainingTime())));
-    socket.disconnectFromServer();
+        socket->waitForBytesWritten(static_cast<int>(std::max<qint64>(100, deadline.remainingTime())));
+    socket->disconnectFromServer();
     return written;
+}
+
+std::optional<QByteArray> SingleInstance::requestStatus(int timeoutMs) {
+    // Without the lock held, nothing runs: no need to wait for a listener.
+    QLockFile lock(m_directory + QStringLiteral("/instance.lock"));
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return std::nullopt;
+    }
+    const QDeadlineTimer deadline(timeoutMs);
+    const std::unique_ptr<QLocalSocket> socket = connectToPrimary(timeoutMs);
+    if (!socket)
+        return std::nullopt;
+    socket->write(kStatusRequest);
+    QByteArray answer;
+    while (!answer.endsWith('\n') && answer.size() < kMaxStatus) {
+        if (socket->bytesAvailable() == 0 &&
+            !socket->waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime()))))
+            break;
+        answer += socket->read(kMaxStatus - answer.size());
+    }
+    if (!answer.endsWith('\n'))
+        return std::nullopt;
+    answer.chop(1);
+    return answer;
 }

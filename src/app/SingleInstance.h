@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 
@@ -23,6 +26,12 @@ public:
     // From a later launch: asks the first one to open its window. Returns whether it was told.
     bool notifyPrimary(int timeoutMs = 2000);
 
+    // From a later launch: the running instance's status, one JSON object; nothing when no
+    // instance runs or it does not answer in time.
+    std::optional<QByteArray> requestStatus(int timeoutMs = 2000);
+    // In the running instance: what a status request gets.
+    void setStatusProvider(std::function<QByteArray()> provider) { m_statusProvider = std::move(provider); }
+
     QString serverName() const;
 
 signals:
@@ -30,8 +39,11 @@ signals:
 
 private:
     void readRequest();
+    // Connects to the running instance, waiting for it to listen; null when none answers.
+    std::unique_ptr<class QLocalSocket> connectToPrimary(int timeoutMs);
 
     QString m_directory;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
+    std::function<QByteArray()> m_statusProvider;
 };

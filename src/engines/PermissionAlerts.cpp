@@ -1,6 +1,7 @@
 #include "engines/PermissionAlerts.h"
 
 #include "app/MVAlertViewManager.h"
+#include "platform/InstallLayout.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -60,8 +61,8 @@ const Row &rowOf(PermissionAlert alert) {
 
 // The README that explains the permissions: the installed copy, else the one of the source tree.
 QString readmePath() {
-    const QString installed = QStringLiteral(TARVO_INSTALLED_README);
-    return QFileInfo::exists(installed) ? installed : QStringLiteral(TARVO_SOURCE_README);
+    const QString path = InstallLayout::installedOrBuilt(TARVO_INSTALLED_README, TARVO_SOURCE_README);
+    return path.isEmpty() ? QStringLiteral(TARVO_SOURCE_README) : path;
 }
 } // namespace
 

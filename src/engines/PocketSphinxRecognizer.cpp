@@ -1,6 +1,7 @@
 #include "engines/PocketSphinxRecognizer.h"
 
 #include "engines/MouseCodecOffset.h"
+#include "platform/InstallLayout.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -30,11 +31,9 @@ std::vector<float> readMean(cmn_t *cmn) {
 }
 
 QString modelCheckProgram() {
-    for (const char *path : {TARVO_BUILT_MODEL_CHECK, TARVO_INSTALLED_MODEL_CHECK}) {
-        if (QFileInfo(QString::fromLocal8Bit(path)).isExecutable())
-            return QString::fromLocal8Bit(path);
-    }
-    return {};
+    const QString program =
+        InstallLayout::installedOrBuilt(TARVO_INSTALLED_MODEL_CHECK, TARVO_BUILT_MODEL_CHECK);
+    return QFileInfo(program).isExecutable() ? program : QString();
 }
 
 // The decoder ends the whole process on some malformed model files, so a model that does not

@@ -3,6 +3,8 @@
 #include "actions/MVCmdService.h"
 #include "app/AppDelegate.h"
 #include "app/MVAlertViewManager.h"
+#include "app/MVLanguageManager.h"
+#include "app/MVMouseInfoItem.h"
 #include "app/MVMyUtils.h"
 #include "app/MVToastManager.h"
 #include "app/MVUserInfoData.h"
@@ -13,6 +15,7 @@
 #include "cloud/MVGetSystemIpScene.h"
 #include "cloud/MVHomeViewModel.h"
 #include "cloud/MVHttpRequestManager.h"
+#include "engines/MVActionService.h"
 #include "firmware/OTAManagerTest.h"
 #include "firmware/firmwareCheckUpdateInfo.h"
 #include "home/DesktopApplications.h"
@@ -21,6 +24,7 @@
 #include "platform/Platform.h"
 #include "receiver/MVHidHelper.h"
 #include "receiver/MVHidapiManager.h"
+#include "session/SessionWiring.h"
 #include "translation/SelectionTranslateTrigger.h"
 
 #include <QAudioDevice>
@@ -176,4 +180,51 @@ MVNewHomeViewController *HomeWiring::install(QWidget *window) {
     auto *home = new MVNewHomeViewController(collaborators(window), window);
     home->viewDidLoad();
     return home;
+}
+
+DeviceStatus HomeWiring::deviceStatus() {
+    DeviceStatus status;
+    MVMouseInfoItem *mouse = MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem();
+    const qint64 mode = MVMyUtils::getsTheConnectionModeOfTheCurrentDevice();
+    status.link = DeviceStatus::linkName(mode);
+    const bool receiver = mode == 1 || mode == 3;
+    const bool bluetooth = mode == 2 || mode == 3;
+    if (receiver)
+        status.receiverKind = mouse->devieType();
+    if (bluetooth) {
+        status.mouseName = BLEModel::sharedManager()->BLEName();
+        status.firmwareVersion = mouse->softwareVersion();
+        status.firmwareUpdateOffered = firmwareCheckUpdateInfo::sharedManager()->offer().isValid();
+    }
+    if (mode != 0) {
+        status.serialNumber = DeviceStatus::shortenedSerial(mouse->sn());
+        status.battery = qRound(mouse->power());
+        // The mouse reports a code; the page shows the DPI it stands for.
+        MVUserInfoData *prefs = MVUserInfoData::sharedMVUserInfoData();
+        QString title = prefs->getMouseDpiArray().value(prefs->getIndexWithDpiNum(mouse->dpi()));
+        title.remove(QLatin1String("dpi"));
+        bool known = false;
+        if (const qint64 dpi = title.toLongLong(&known); known)
+            status.dpi = dpi;
+    }
+    const QAudioDevice input = QMediaDevices::defaultAudioInput();
+    status.microphone = input.isNull() ? QString() : input.description();
+    status.recognitionLanguage = MVLanguageManager::sharedMVLanguageManager().readAudioLanguageName();
+    switch (MVActionService::getASRLanguageType()) {
+    case MVActionService::kSystemEngine:
+        status.recognitionEngine = QStringLiteral("offline");
+        break;
+    case MVActionService::kDictationEngine:
+        status.recognitionEngine = QStringLiteral("dictation");
+        break;
+    case MVActionService::kRelayEngine:
+        status.recognitionEngine = QStringLiteral("relay");
+        break;
+    default:
+        status.recognitionEngine = QStringLiteral("aiui");
+        break;
+    }
+    status.recognitionSetUp = SessionWiring::recognitionNotSetUp().isEmpty();
+    status.appVersion = QCoreApplication::applicationVersion();
+    return status;
 }

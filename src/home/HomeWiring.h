@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DeviceStatus.h"
 #include "home/MVNewHomeViewController.h"
 
 class QObject;
@@ -11,4 +12,6 @@ namespace HomeWiring {
 MVNewHomeViewController::Collaborators collaborators(QObject *owner = nullptr);
 // Builds the home window's controller in `window` and runs its start sequence.
 MVNewHomeViewController *install(QWidget *window);
+// What the device page knows, for `tarvo --status`. Main thread.
+DeviceStatus deviceStatus();
 } // namespace HomeWiring

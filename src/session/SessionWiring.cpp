@@ -84,16 +84,16 @@ MVAudioMonitorService::ResultWindow resultWindow() {
     };
 }
 
-// The keys to set when no engine serves the language. The engine choice has already fallen back
-// to the offline column, so its model decides.
-QStringList recognitionNotSetUp() {
+} // namespace
+
+// The engine choice has already fallen back to the offline column, so its model decides.
+QStringList SessionWiring::recognitionNotSetUp() {
     QStringList keys = MVActionService::missingCloudCredentials();
     const QString locale = MVLanguageManager::sharedMVLanguageManager().readAudioLanguageCode();
     if (!keys.isEmpty() && SpeechModelLocator().modelFor(locale))
         keys.clear();
     return keys;
 }
-} // namespace
 
 MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() {
     MVAudioMonitorService::Tools tools = assistantTools();
@@ -113,7 +113,7 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
         .scheduler = Platform::scheduler(),
         .getASRLanguageType = [] { return MVActionService::getASRLanguageType(); },
         .receiverKind = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->devieType(); },
-        .recognitionNotSetUp = recognitionNotSetUp,
+        .recognitionNotSetUp = SessionWiring::recognitionNotSetUp,
         .makeLevelCapture = [] { return std::make_unique<MVAudioQueueCapture>(); },
         .spManager = resultWindow(),
         .actions = actions(),
@@ -136,7 +136,7 @@ MVAudioMonitorServiceForBLE::Collaborators SessionWiring::bleMonitorCollaborator
                 BLETool::sharedBLETool().bleEventCallBack(std::move(callback));
             },
         .changeDpi = &MVActionManager::changeDpi,
-        .recognitionNotSetUp = recognitionNotSetUp,
+        .recognitionNotSetUp = SessionWiring::recognitionNotSetUp,
         .spManager = resultWindow(),
         .actions = actions(),
         .tools = assistantTools(),

@@ -22,13 +22,13 @@ public:
     ~MouseSim() { stop(); }
 
     // Commands follow on its stdin.
-    void start() {
+    void start(const QStringList &arguments = {}) {
         m_output.clear();
         m_consumed = 0;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("TARVO_VIRTUAL_DEVICES"));
         m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(TARVO_MOUSE_SIM), {});
+        m_process.start(QStringLiteral(TARVO_MOUSE_SIM), arguments);
         ASSERT_TRUE(m_process.waitForStarted(kTimeoutMs)) << qPrintable(m_process.errorString());
     }
 
