@@ -46,7 +46,7 @@ install: build
 package: build
 	@cd build/default && cpack -G DEB
 	@cd build/default && for deb in tarvo_*.deb tarvo-mouse-sim_*.deb; do \
-		echo "lintian $$deb"; lintian --fail-on error --suppress-tags-from-file ../../packaging/lintian-overrides.txt "$$deb" || exit 1; \
+		echo "lintian $$deb"; lintian --fail-on error "$$deb" || exit 1; \
 	done
 
 format:
