@@ -69,10 +69,9 @@ int main(int argc, char **argv) {
     parser.setApplicationDescription(QStringLiteral("Desktop companion of the voice mouse"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption virtualDevices(
-        QStringLiteral("virtual-devices"),
-        QStringLiteral("Also accept virtual devices on a socket ($XDG_RUNTIME_DIR/tarvo/devices.sock)."),
-        QStringLiteral("path"));
+    const QCommandLineOption virtualDevices(QStringLiteral("virtual-devices"),
+                                            QStringLiteral("Also accept virtual devices on this socket."),
+                                            QStringLiteral("path"));
     parser.addOption(virtualDevices);
     const QCommandLineOption status(QStringLiteral("status"),
                                     QStringLiteral("Print what the running Tarvo knows of the mouse."));

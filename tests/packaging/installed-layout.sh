@@ -42,6 +42,8 @@ help="$("$tarvo" --help)"
 for option in --status --json --virtual-devices --help --version; do
   grep -q -- "$option" <<<"$help" || fail "--help does not list $option"
 done
+# One line per option: a wrapped description would start a line with spaces only.
+if grep -q '^ \{20,\}' <<<"$help"; then fail "--help wraps an option's description"; fi
 
 # A session of its own: XDG folders in the work folder, no session bus, offscreen.
 for name in config data cache runtime; do mkdir -p "$work/$name"; done
