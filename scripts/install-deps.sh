@@ -18,6 +18,8 @@ packages=(
   dpkg-dev lintian desktop-file-utils
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus pulseaudio xclip
+  # Wayland: the native platform plugin (fallback when XWayland refuses) and a headless compositor
+  qt6-wayland weston
 )
 
 missing=()

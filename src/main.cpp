@@ -113,6 +113,7 @@ int main(int argc, char **argv) {
     // it starts only when that window is first opened.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    DisplayPlatform::reportStarted(QGuiApplication::platformName());
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvo"));
 

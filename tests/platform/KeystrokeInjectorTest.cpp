@@ -137,9 +137,12 @@ TEST(DisplayPlatform, X11IsChosenWhenThereIsAnXDisplayAndNoChoiceWasMade) {
         QByteArray plugin;
     };
     const Case cases[] = {
-        {"Wayland desktop with XWayland", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, "xcb"},
+        // Native Wayland stays as the fallback for an X display that refuses the connection.
+        {"Wayland desktop with XWayland",
+         {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+         "xcb;wayland"},
         {"X11 desktop", {{"DISPLAY", ":1"}}, "xcb"},
-        {"Wayland without XWayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, ""},
+        {"Wayland without XWayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, "wayland"},
         {"the user's choice", {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}, ""},
         {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, ""},
         {"no display", {}, ""},
@@ -150,5 +153,39 @@ TEST(DisplayPlatform, X11IsChosenWhenThereIsAnXDisplayAndNoChoiceWasMade) {
         for (const auto &[name, value] : c.environment)
             environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
         EXPECT_EQ(DisplayPlatform::chosenPlugin(environment), c.plugin);
+    }
+}
+
+TEST(DisplayPlatform, TheStartSaysWhatWorksOnThePluginQtTook) {
+    struct Case {
+        const char *name;
+        QList<QPair<const char *, const char *>> environment;
+        QString platform;
+        QString message;
+    };
+    const Case cases[] = {
+        {"XWayland refused",
+         {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":9"}},
+         "wayland",
+         "running natively on Wayland (the X display refused the connection) - no laser dot, selection only "
+         "while focused"},
+        {"no XWayland",
+         {{"WAYLAND_DISPLAY", "wayland-0"}},
+         "wayland",
+         "running natively on Wayland (no X display) - no laser dot, selection only while focused"},
+        {"through XWayland",
+         {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+         "xcb",
+         "running through XWayland on display :0 (clipboard and pointer need X11; QT_QPA_PLATFORM=wayland "
+         "overrides)"},
+        {"X11 desktop", {{"DISPLAY", ":0"}}, "xcb", ""},
+        {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, "offscreen", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment;
+        for (const auto &[name, value] : c.environment)
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        EXPECT_EQ(DisplayPlatform::startedMessage(environment, c.platform), c.message);
     }
 }
