@@ -11,6 +11,9 @@
 # TARVO_DEMO_ENGINE=aiui recognises with the AIUI engine against its local stand-in, which
 # answers with the expected text only after the end of the audio, as real services do; the
 # text is then typed through the mouse on either link.
+# TARVO_DEMO_WM=1 runs a window manager (openbox) on the demo's own X display with a document
+# window (xmessage) focused, samples the active window during the session and fails when
+# Tarvo took it.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -22,6 +25,7 @@ expected="${TARVO_DEMO_EXPECTED:-go forward ten meters}"
 timeout_s="${TARVO_DEMO_TIMEOUT:-60}"
 link="${TARVO_DEMO_LINK:-usb}"
 engine="${TARVO_DEMO_ENGINE:-offline}"
+with_wm="${TARVO_DEMO_WM:-0}"
 peer="$build/tests/peers/tarvo-asr-peer"
 
 for program in "$tarvo" "$sim"; do
@@ -67,12 +71,31 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME/Tarvo"
 printf '[General]\naudioLanguageIndexKey=4\n' >"$XDG_CONFIG_HOME/Tarvo/Tarvo.ini"
 
+if [ "$with_wm" = 1 ]; then
+  for program in openbox xmessage xprop xdotool; do
+    command -v "$program" >/dev/null || { echo "demo: $program is missing (install-deps.sh)" >&2; exit 1; }
+  done
+  # The window manager must not take over the user's own display.
+  unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+fi
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   wait_for '[ -s "$work/display" ]' 10 || { echo "demo: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(cat "$work/display")"
   echo "demo: started Xvfb on $DISPLAY"
+fi
+
+# The window the root's _NET_ACTIVE_WINDOW names, or nothing.
+active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p'; }
+
+if [ "$with_wm" = 1 ]; then
+  HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_for 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 10 ||
+    { echo "demo: openbox did not start" >&2; exit 1; }
+  echo "demo: started openbox"
 fi
 
 if [ -z "${PULSE_SERVER:-}" ] || ! pactl info >/dev/null 2>&1; then
@@ -114,6 +137,25 @@ TARVO_LOG_TEXT=1 TARVO_KEYSTROKES=dry "$tarvo" --virtual-devices="$socket" \
 pids+=($!)
 tarvo_pid=$!
 wait_for '[ -S "$socket" ]' 20 || { echo "demo: tarvo did not open $socket" >&2; cat "$work/tarvo.out" >&2; exit 1; }
+
+document=""
+if [ "$with_wm" = 1 ]; then
+  # Opened after Tarvo's own start, so it is the window the user is typing into.
+  xmessage -name tarvo-demo-document -geometry 400x200+600+400 "the user's document" >/dev/null 2>&1 &
+  pids+=($!)
+  # Tarvo's own window came up at its start; the user then turns to the document.
+  wait_for 'document="$(xdotool search --classname tarvo-demo-document 2>/dev/null | head -n 1)"; [ -n "$document" ]' 10 ||
+    { echo "demo: the document window did not appear" >&2; exit 1; }
+  document="$(printf '0x%x' "$document")"
+  # Tarvo's window comes up shortly after its start, and the window manager focuses it.
+  wait_for 'tarvo_window="$(xdotool search --onlyvisible --class "^Tarvo\$" 2>/dev/null | head -n 1)"; [ -n "$tarvo_window" ]' 20 || true
+  [ -n "${tarvo_window:-}" ] && wait_for '[ "$(active_window)" = "$(printf "0x%x" "$tarvo_window")" ]' 5 || true
+  wait_for 'xdotool windowactivate "$document" 2>/dev/null; [ "$(active_window)" = "$document" ]' 10 ||
+    { echo "demo: the document window did not get the focus (active: $(active_window))" >&2; exit 1; }
+  echo "demo: the document window $document has the focus"
+  { while [ ! -e "$work/done" ]; do active_window; sleep 0.05; done; } >"$work/focus.txt" &
+  pids+=($!)
+fi
 
 # Everything tarvo says goes to its log file once it has started.
 log() { cat "$work/tarvo.out" "$XDG_DATA_HOME"/Tarvo/Documents/Log/*.log 2>/dev/null || true; }
@@ -173,6 +215,16 @@ window="$(log | sed -n 's/.*result window: //p' | tail -n 1)"
 echo "recognised:        ${recognised:-(nothing)}"
 echo "result window:     ${window:-(nothing)}"
 [ "$typed" = yes ] && echo "pasteboard:        ${pasteboard:-(nothing)}"
+focus_kept=yes
+if [ "$with_wm" = 1 ]; then
+  # Every sample, and the window active now, must be the document.
+  active_window >>"$work/focus.txt"
+  if grep -qv "^$document\$" "$work/focus.txt"; then
+    focus_kept=no
+    echo "active windows:    $(uniq "$work/focus.txt" | tr '\n' ' ')(the document is $document)"
+  fi
+  echo "focus kept:        $focus_kept ($(wc -l <"$work/focus.txt") samples)"
+fi
 echo "frames the mouse received:"
 grep -E '^(output|write):' "$work/mouse.out" | sed 's/^/  /' || echo "  (none)"
 
@@ -180,7 +232,8 @@ delivered=yes
 if [ "$typed" = yes ] && ! grep -q "$paste_frame Control+V" "$work/mouse.out"; then
   delivered=no
 fi
-if [ "$recognised" = "$expected" ] && [ "$window" = "$expected" ] && [ "$delivered" = yes ]; then
+if [ "$recognised" = "$expected" ] && [ "$window" = "$expected" ] && [ "$delivered" = yes ] &&
+  [ "$focus_kept" = yes ]; then
   echo "demo: ok"
   exit 0
 fi

@@ -20,6 +20,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus pulseaudio xclip
   # Wayland: the native platform plugin (fallback when XWayland refuses) and a headless compositor
   qt6-wayland weston
+  # focus under a real window manager (the demo's TARVO_DEMO_WM=1): openbox, xprop, xmessage and xdotool
+  openbox x11-utils xdotool
 )
 
 missing=()

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
+#include <optional>
 
 // A borderless floating window that stays above other windows without taking the keyboard
-// focus when shown, so the application the user types into keeps it. Dragging its background
-// moves it.
+// focus, so the application the user types into keeps it. Dragging its background moves it.
 class BaseWindow : public QWidget {
     Q_OBJECT
 public:
@@ -12,4 +13,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // Where the press grabbed the window, while a drag moves it.
+    std::optional<QPoint> m_dragOffset;
 };

@@ -3,6 +3,7 @@
 #include "app/MVUserInfoData.h"
 #include "app/NotificationCenter.h"
 #include "app/XLTLocalizedString.h"
+#include "platform/desktop/PassiveWindow.h"
 #include "presenter/MagnifierNotifications.h"
 #include "ui_MVMagnifierInstructionsWindow.h"
 
@@ -19,6 +20,8 @@ MVMagnifierInstructionsWindow::MVMagnifierInstructionsWindow(MVUserInfoData &pre
       m_prefs(prefs), m_center(center) {
     m_ui->setupUi(this);
     setWindowTitle(QStringLiteral("Tarvo"));
+    // Shown when the magnifier key is pressed over another application, which keeps the focus.
+    PassiveWindow::apply(this);
     m_ui->pictureView->setPixmap(
         QIcon(QStringLiteral(":/images/MagnifierInstructions.svg")).pixmap(kPictureSize, devicePixelRatio()));
     m_ui->titleLabel->setMaximumHeight(m_ui->titleLabel->fontMetrics().lineSpacing() * kTitleLines);

@@ -63,7 +63,6 @@ void MVPartialZoomViewShow::showMagnifierInstructionsWindow() {
     MVMagnifierInstructionsWindow *window = modeWindow();
     window->show();
     window->raise();
-    window->activateWindow();
 }
 
 bool MVPartialZoomViewShow::hasModeWindow() const {

@@ -1,5 +1,7 @@
 #include "presenter/MVRedDotViewShow.h"
 
+#include "platform/desktop/PassiveWindow.h"
+
 #include "app/MVUserInfoData.h"
 #include "platform/Platform.h"
 #include "platform/pointer/XInput2PointerSource.h"
@@ -69,13 +71,11 @@ QRect MVRedDotViewShow::dotGeometry(QPoint pointer, double largeNum) {
 QWidget *MVRedDotViewShow::speechWindow() {
     if (m_speechWindow)
         return m_speechWindow;
-    // Override-redirect: above managed and full-screen windows, on every workspace, moved
-    // without a round trip through the window manager, and never animated by it.
-    m_speechWindow = new QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                              Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus |
-                                              Qt::WindowTransparentForInput);
+    // Override-redirect on X11: above managed and full-screen windows, on every workspace,
+    // moved without a round trip through the window manager, and never animated by it.
+    m_speechWindow = new QWidget;
+    PassiveWindow::apply(m_speechWindow, Qt::WindowTransparentForInput);
     m_speechWindow->setObjectName(QStringLiteral("speechWindow"));
-    m_speechWindow->setAttribute(Qt::WA_ShowWithoutActivating);
     m_speechWindow->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_speechWindow->setAutoFillBackground(true);
     m_speechWindow->setGeometry(dotGeometry(QPoint(0, 0), m_preferences.largeNum()));

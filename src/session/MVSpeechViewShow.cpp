@@ -1,5 +1,7 @@
 #include "session/MVSpeechViewShow.h"
 
+#include "platform/desktop/PassiveWindow.h"
+
 #include "assistant/MVWebViewWindowController.h"
 #include "platform/Platform.h"
 #include "platform/ThreadHop.h"
@@ -63,12 +65,10 @@ MVSpeechViewShow *MVSpeechViewShow::sharedMVSpeechViewShow() {
 MVSpeechViewShow::MVSpeechViewShow(Scheduler &scheduler, std::function<bool()> isGPTModelDevice,
                                    QObject *parent)
     : QObject(parent), m_scheduler(scheduler), m_isGPTModelDevice(std::move(isGPTModelDevice)),
-      m_speechWindow(new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                                              Qt::WindowDoesNotAcceptFocus)),
-      m_tipImageView(new QLabel(m_speechWindow)), m_volumeView(new QLabel(m_speechWindow)),
-      m_tipTextView(new QLabel(m_speechWindow)) {
+      m_speechWindow(new QWidget), m_tipImageView(new QLabel(m_speechWindow)),
+      m_volumeView(new QLabel(m_speechWindow)), m_tipTextView(new QLabel(m_speechWindow)) {
     // Never takes the keyboard focus: the recognised text is pasted into the focused application.
-    m_speechWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+    PassiveWindow::apply(m_speechWindow);
     m_speechWindow->setObjectName(QStringLiteral("speechWindow"));
     m_speechWindow->setFixedSize(kWindowWidth, kWindowHeight);
     QPalette palette = m_speechWindow->palette();

@@ -1,6 +1,7 @@
 #include "presenter/MVRedDotViewShow.h"
 #include "FakePointerSource.h"
 #include "ManualScheduler.h"
+#include "platform/desktop/PassiveWindow.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -68,7 +69,8 @@ TEST_F(RedDotTest, ShowsAboveEverythingWithoutTakingFocusOrClicks) {
     const Qt::WindowFlags flags = window()->windowFlags();
     EXPECT_TRUE(window()->isVisible());
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(flags.testFlag(Qt::X11BypassWindowManagerHint)); // all workspaces, over full screen
+    // Override-redirect on X11 (all workspaces, over full screen), as every passive window.
+    EXPECT_EQ(flags & ~Qt::WindowTransparentForInput, PassiveWindow::flags(QGuiApplication::platformName()));
     EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTransparentForInput));
