@@ -32,6 +32,10 @@ void MVAlertViewManager::showDoubleBtnAlertViewWithTitle(const QString &title, c
                 alert->addButton(XLTLocalizedString::xltAppLocalizedString(rightTitle),
                                  QMessageBox::RejectRole);
             alert->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+            // Raised by a key press over another application: the alert shows, but the user's
+            // window keeps the focus. Its buttons work by click.
+            if (!QApplication::activeWindow())
+                alert->setAttribute(Qt::WA_ShowWithoutActivating);
             QObject::connect(alert, &QMessageBox::buttonClicked, alert,
                              [alert, first, completion](QAbstractButton *b) {
                                  if (completion)

@@ -2,6 +2,7 @@
 
 #include "app/MVAlertViewManager.h"
 #include "platform/InstallLayout.h"
+#include "platform/Platform.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -43,12 +44,29 @@ constexpr Row kAlerts[] = {
       QT_TRANSLATE_NOOP("XLTLocalizedString", "请插入麦克风设备后再试"),
       QT_TRANSLATE_NOOP("XLTLocalizedString", "知道了"), nullptr},
      nullptr},
+    // What to do depends on what kept the keystrokes from working: see kKeystrokeMessages.
     {PermissionAlert::AccessibilityDenied,
-     {QT_TRANSLATE_NOOP("XLTLocalizedString", "抱歉，我们检测到您未授权辅助功能权限"),
-      QT_TRANSLATE_NOOP("XLTLocalizedString",
-                        "请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权"),
+     {QT_TRANSLATE_NOOP("XLTLocalizedString", "抱歉，我们检测到您未授权辅助功能权限"), nullptr,
       QT_TRANSLATE_NOOP("XLTLocalizedString", "重新授权"), QT_TRANSLATE_NOOP("XLTLocalizedString", "不使用")},
      "#keystroke-permissions"},
+};
+
+// The keystroke alert's message, in Linux's words: which injector is missing and what gives it.
+struct KeystrokeMessage {
+    KeystrokeInjector::Problem problem;
+    const char *message;
+};
+constexpr KeystrokeMessage kKeystrokeMessages[] = {
+    {KeystrokeInjector::Problem::UinputDenied,
+     QT_TRANSLATE_NOOP(
+         "XLTLocalizedString",
+         "Tarvo无法写入/dev/"
+         "uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。")},
+    {KeystrokeInjector::Problem::UinputMissing,
+     QT_TRANSLATE_NOOP(
+         "XLTLocalizedString",
+         "系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe "
+         "uinput”加载该模块，然后重新打开Tarvo。")},
 };
 
 const Row &rowOf(PermissionAlert alert) {
@@ -66,8 +84,17 @@ QString readmePath() {
 }
 } // namespace
 
-PermissionAlerts::Text PermissionAlerts::textOf(PermissionAlert alert) {
-    return rowOf(alert).text;
+PermissionAlerts::Text PermissionAlerts::textOf(PermissionAlert alert, KeystrokeInjector::Problem problem) {
+    Text text = rowOf(alert).text;
+    if (alert == PermissionAlert::AccessibilityDenied) {
+        // A working injector has nothing to fix; the alert then says what a denied one needs.
+        text.message = kKeystrokeMessages[0].message;
+        for (const KeystrokeMessage &row : kKeystrokeMessages) {
+            if (row.problem == problem)
+                text.message = row.message;
+        }
+    }
+    return text;
 }
 
 QUrl PermissionAlerts::placeOf(PermissionAlert alert) {
@@ -82,7 +109,9 @@ QUrl PermissionAlerts::placeOf(PermissionAlert alert) {
 }
 
 void PermissionAlerts::present(PermissionAlert alert, std::function<void()> closed) {
-    const Text text = textOf(alert);
+    const KeystrokeInjector *injector = Platform::keystrokeInjector();
+    const Text text =
+        textOf(alert, injector ? injector->problem() : KeystrokeInjector::Problem::UinputDenied);
     const QUrl place = placeOf(alert);
     auto done = [alert, place, closed = std::move(closed)](int response) {
         if (response == MVAlertViewManager::kFirstButtonReturn && !place.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engines/PermissionAlert.h"
+#include "platform/keys/KeystrokeInjector.h"
 
 #include <QString>
 #include <QUrl>
@@ -15,7 +16,9 @@ public:
         const char *firstButton;
         const char *secondButton; // null: a single-button alert
     };
-    static Text textOf(PermissionAlert alert);
+    // problem: what keeps keystrokes from working, which the keystroke alert's message explains.
+    static Text textOf(PermissionAlert alert,
+                       KeystrokeInjector::Problem problem = KeystrokeInjector::Problem::UinputDenied);
     // What "重新授权" opens; empty when the alert has no such button.
     static QUrl placeOf(PermissionAlert alert);
 

@@ -40,3 +40,25 @@ TEST(PermissionAlerts, ButtonsAndWhatTheFirstOneOpens) {
     EXPECT_STREQ(PermissionAlerts::textOf(PermissionAlert::SpeechRestricted).title,
                  "抱歉，我们检测到您设备不支持语音识别功能！");
 }
+
+// The keystroke alert says which injector is missing and what gives it, never another system's
+// settings.
+TEST(PermissionAlerts, TheKeystrokeAlertSaysWhatLinuxNeeds) {
+    struct Case {
+        KeystrokeInjector::Problem problem;
+        const char *says;
+    };
+    const Case cases[] = {
+        {KeystrokeInjector::Problem::UinputDenied, "70-tarvo.rules"},
+        {KeystrokeInjector::Problem::UinputMissing, "sudo modprobe uinput"},
+        {KeystrokeInjector::Problem::None, "70-tarvo.rules"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.problem));
+        const QString message = QString::fromUtf8(
+            PermissionAlerts::textOf(PermissionAlert::AccessibilityDenied, c.problem).message);
+        EXPECT_TRUE(message.contains(QLatin1String(c.says))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QLatin1String("/dev/uinput"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("系统偏好设置"))) << message.toStdString();
+    }
+}

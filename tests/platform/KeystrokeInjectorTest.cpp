@@ -6,6 +6,8 @@
 #include "platform/keys/XTestKeystrokeInjector.h"
 
 #include <QSet>
+#include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
@@ -88,6 +90,8 @@ public:
     StandInInjector(QString name, bool available) : m_name(std::move(name)), m_available(available) {}
     bool isAvailable() const override { return m_available; }
     QString backendName() const override { return m_name; }
+    // As a kernel without the uinput module.
+    Problem problem() const override { return m_available ? Problem::None : Problem::UinputMissing; }
 
 protected:
     bool typeChord(const KeyChord &) override { return m_available; }
@@ -127,7 +131,36 @@ TEST(KeystrokeInjectorFactory, XTestDoesNotCountOnAWaylandSession) {
             KeystrokeInjectorFactory::create(environment, backends);
         EXPECT_EQ(chosen->backendName(), c.chosen);
         EXPECT_EQ(chosen->isAvailable(), c.available);
+        // No injector keeps what kept uinput from working, for the alert.
+        if (!c.available) {
+            EXPECT_EQ(chosen->problem(), KeystrokeInjector::Problem::UinputMissing);
+        }
     }
+}
+
+// A missing node and a node without access are different fixes: load the module, or install
+// the udev rule.
+TEST(UinputKeystrokeInjector, TellsAMissingModuleFromMissingAccess) {
+    struct Case {
+        int error;
+        KeystrokeInjector::Problem problem;
+    };
+    const Case cases[] = {
+        {ENOENT, KeystrokeInjector::Problem::UinputMissing},
+        {ENODEV, KeystrokeInjector::Problem::UinputMissing},
+        {ENXIO, KeystrokeInjector::Problem::UinputMissing},
+        {EACCES, KeystrokeInjector::Problem::UinputDenied},
+        {EPERM, KeystrokeInjector::Problem::UinputDenied},
+        {0, KeystrokeInjector::Problem::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(UinputKeystrokeInjector::problemOf(c.error), c.problem);
+    }
+    const QTemporaryDir dir;
+    const UinputKeystrokeInjector absent(dir.filePath(QStringLiteral("uinput")));
+    EXPECT_FALSE(absent.isAvailable());
+    EXPECT_EQ(absent.problem(), KeystrokeInjector::Problem::UinputMissing);
 }
 
 TEST(DisplayPlatform, X11IsChosenWhenThereIsAnXDisplayAndNoChoiceWasMade) {

@@ -13,11 +13,19 @@
 // on Linux auto-repeats and sticks to every later keystroke.
 class KeystrokeInjector {
 public:
+    // Why keystrokes do not reach the desktop, where the user can do something about it.
+    enum class Problem {
+        None,
+        UinputDenied,  // /dev/uinput is there but not writable: the udev rule is missing
+        UinputMissing, // no /dev/uinput: the uinput kernel module is not loaded
+    };
+
     virtual ~KeystrokeInjector() = default;
 
     // Whether keystrokes reach the desktop: the process is "trusted".
     virtual bool isAvailable() const = 0;
     virtual QString backendName() const = 0;
+    virtual Problem problem() const { return Problem::None; }
 
     // Returns false when nothing was typed: unavailable, unknown key code or a failed write.
     bool postKeyboardEvent(quint16 macKeyCode, quint64 macFlags, bool keyDown);

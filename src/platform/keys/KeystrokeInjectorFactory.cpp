@@ -9,15 +9,28 @@
 namespace {
 Q_LOGGING_CATEGORY(lcKeys, "tarvo.platform")
 
-// Types nothing and says so, so that the accessibility alert shows.
+// Types nothing and says so, so that the accessibility alert shows; keeps what kept uinput
+// from working, for the alert to say what to do.
 class NoKeystrokeInjector final : public KeystrokeInjector {
 public:
+    explicit NoKeystrokeInjector(Problem problem) : m_problem(problem) {}
     bool isAvailable() const override { return false; }
     QString backendName() const override { return QStringLiteral("none"); }
+    Problem problem() const override { return m_problem; }
 
 protected:
     bool typeChord(const KeyChord &) override { return false; }
+
+private:
+    Problem m_problem;
 };
+
+// Why the uinput keyboard is not there, in the words of the fix.
+const char *uinputFailure(KeystrokeInjector::Problem problem) {
+    return problem == KeystrokeInjector::Problem::UinputMissing
+               ? "/dev/uinput does not exist (load the uinput kernel module: sudo modprobe uinput)"
+               : "/dev/uinput is not writable (install the udev rule 70-tarvo.rules)";
+}
 } // namespace
 
 namespace KeystrokeInjectorFactory {
@@ -33,22 +46,25 @@ std::unique_ptr<KeystrokeInjector> create(const QProcessEnvironment &environment
         qCInfo(lcKeys) << "keystrokes are recorded, not typed (TARVO_KEYSTROKES=dry)";
         return std::make_unique<RecordingKeystrokeInjector>();
     }
-    if (std::unique_ptr<KeystrokeInjector> uinput = backends.uinput(); uinput->isAvailable()) {
+    std::unique_ptr<KeystrokeInjector> uinput = backends.uinput();
+    if (uinput->isAvailable()) {
         qCInfo(lcKeys) << "keystrokes are typed through" << uinput->backendName();
         return uinput;
     }
+    const KeystrokeInjector::Problem problem = uinput->problem();
     if (isWaylandSession(environment)) {
-        qCWarning(lcKeys) << "no keystroke backend: /dev/uinput is not writable, and on a Wayland session "
-                             "XTest reaches only X11 applications; install the udev rule 70-tarvo.rules";
-        return std::make_unique<NoKeystrokeInjector>();
+        qCWarning(lcKeys).noquote() << "no keystroke backend:" << uinputFailure(problem)
+                                    << "- on a Wayland session XTest reaches only X11 applications";
+        return std::make_unique<NoKeystrokeInjector>(problem);
     }
     if (std::unique_ptr<KeystrokeInjector> xtest = backends.xtest(); xtest->isAvailable()) {
-        qCInfo(lcKeys) << "keystrokes are typed through" << xtest->backendName()
-                       << "(/dev/uinput is not writable)";
+        qCInfo(lcKeys).noquote() << "keystrokes are typed through" << xtest->backendName() << "("
+                                 << uinputFailure(problem) << ")";
         return xtest;
     }
-    qCWarning(lcKeys) << "no keystroke backend: /dev/uinput is not writable and there is no X11 display";
-    return std::make_unique<NoKeystrokeInjector>();
+    qCWarning(lcKeys).noquote() << "no keystroke backend:" << uinputFailure(problem)
+                                << "and there is no X11 display";
+    return std::make_unique<NoKeystrokeInjector>(problem);
 }
 
 std::unique_ptr<KeystrokeInjector> create() {

@@ -17,7 +17,9 @@ Q_LOGGING_CATEGORY(lcKeys, "tarvo.platform")
 UinputKeystrokeInjector::UinputKeystrokeInjector(const QString &uinputPath) {
     m_fd = ::open(uinputPath.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
     if (m_fd < 0) {
-        qCInfo(lcKeys) << "uinput keyboard unavailable:" << uinputPath << std::strerror(errno);
+        const int error = errno;
+        m_problem = problemOf(error);
+        qCInfo(lcKeys) << "uinput keyboard unavailable:" << uinputPath << std::strerror(error);
         return;
     }
     m_device = libevdev_new();
@@ -30,7 +32,23 @@ UinputKeystrokeInjector::UinputKeystrokeInjector(const QString &uinputPath) {
     const int rc = libevdev_uinput_create_from_device(m_device, m_fd, &m_uinput);
     if (rc != 0) {
         qCInfo(lcKeys) << "uinput keyboard unavailable:" << std::strerror(-rc);
+        m_problem = problemOf(-rc);
         m_uinput = nullptr;
+    }
+}
+
+KeystrokeInjector::Problem UinputKeystrokeInjector::problemOf(int error) {
+    switch (error) {
+    case 0:
+        return Problem::None;
+    // The node or the driver behind it is not there: the module is not loaded (or not built).
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return Problem::UinputMissing;
+    // EACCES and EPERM, and anything else that keeps the node from being used: its access.
+    default:
+        return Problem::UinputDenied;
     }
 }
 

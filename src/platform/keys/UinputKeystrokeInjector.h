@@ -16,6 +16,10 @@ public:
 
     bool isAvailable() const override { return m_uinput != nullptr; }
     QString backendName() const override { return QStringLiteral("uinput"); }
+    Problem problem() const override { return m_problem; }
+
+    // What an errno from opening /dev/uinput or creating the device means to the user.
+    static Problem problemOf(int error);
 
 protected:
     bool typeChord(const KeyChord &chord) override;
@@ -23,6 +27,7 @@ protected:
 private:
     bool write(unsigned int type, unsigned int code, int value);
 
+    Problem m_problem = Problem::None;
     int m_fd = -1;
     libevdev *m_device = nullptr;
     libevdev_uinput *m_uinput = nullptr;

@@ -280,10 +280,6 @@
         <translation>عذرًا، لم تمنح إذن تسهيلات الاستخدام.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>يرجى فتح تفضيلات النظام &gt; الأمن والخصوصية &gt; تسهيلات الاستخدام، والبحث عن Tarvo وتحديده لمنح الإذن.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>النص المراد ترجمته فارغ</translation>
     </message>
@@ -802,6 +798,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>لا يستطيع Tarvo الكتابة إلى /dev/uinput، لذا لا يمكنه إدخال ضغطات المفاتيح نيابةً عنك. ثبّت قاعدة udev المسماة 70-tarvo.rules، ثم سجّل الدخول من جديد وأعد فتح Tarvo.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>الملف /dev/uinput غير موجود (وحدة النواة uinput غير محمّلة)، لذا لا يستطيع Tarvo إدخال ضغطات المفاتيح نيابةً عنك. حمّل الوحدة بالأمر «sudo modprobe uinput» ثم أعد فتح Tarvo.</translation>
     </message>
 </context>
 </TS>

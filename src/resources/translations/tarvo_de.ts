@@ -280,10 +280,6 @@
         <translation>Sie haben den Zugriff auf die Bedienungshilfen leider nicht erlaubt.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>Öffnen Sie Systemeinstellungen &gt; Sicherheit und Datenschutz &gt; Bedienungshilfen und aktivieren Sie dort Tarvo, um den Zugriff zu erlauben.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>Der zu übersetzende Text ist leer</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo kann nicht auf /dev/uinput schreiben und daher keine Tastenanschläge für Sie eingeben. Installieren Sie die udev-Regel 70-tarvo.rules, melden Sie sich neu an und öffnen Sie Tarvo erneut.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput ist nicht vorhanden (das Kernelmodul uinput ist nicht geladen), daher kann Tarvo keine Tastenanschläge für Sie eingeben. Laden Sie das Modul mit „sudo modprobe uinput“ und öffnen Sie Tarvo erneut.</translation>
     </message>
 </context>
 </TS>

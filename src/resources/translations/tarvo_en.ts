@@ -280,10 +280,6 @@
         <translation>Sorry, you have not granted accessibility permission.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>Please go to System Preferences &gt; Security &amp; Privacy &gt; Accessibility, find Tarvo and select it to grant access.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>The text to translate is empty</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo cannot write to /dev/uinput, so it cannot type keystrokes for you. Install the udev rule 70-tarvo.rules, log in again and reopen Tarvo.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput does not exist (the uinput kernel module is not loaded), so Tarvo cannot type keystrokes for you. Load the module with “sudo modprobe uinput”, then reopen Tarvo.</translation>
     </message>
 </context>
 </TS>

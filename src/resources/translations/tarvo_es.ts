@@ -280,10 +280,6 @@
         <translation>Lo sentimos, no ha concedido el permiso de accesibilidad.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>Abra Preferencias del Sistema &gt; Seguridad y privacidad &gt; Accesibilidad, busque Tarvo y márquelo para conceder el permiso.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>El texto que se va a traducir está vacío</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo no puede escribir en /dev/uinput, así que no puede pulsar teclas por usted. Instale la regla udev 70-tarvo.rules, vuelva a iniciar sesión y abra Tarvo de nuevo.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput no existe (el módulo del kernel uinput no está cargado), así que Tarvo no puede pulsar teclas por usted. Cargue el módulo con «sudo modprobe uinput» y abra Tarvo de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -280,10 +280,6 @@
         <translation>متأسفیم، اجازهٔ دسترس‌پذیری را نداده‌اید.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>لطفاً به تنظیمات سیستم &gt; امنیت و حریم خصوصی &gt; دسترس‌پذیری بروید، Tarvo را پیدا کنید و برای دادن اجازه آن را علامت بزنید.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>متن برای ترجمه خالی است</translation>
     </message>
@@ -802,6 +798,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo نمی‌تواند در /dev/uinput بنویسد، بنابراین نمی‌تواند کلیدها را به جای شما وارد کند. قاعدهٔ udev با نام 70-tarvo.rules را نصب کنید، دوباره وارد سیستم شوید و Tarvo را دوباره باز کنید.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput وجود ندارد (ماژول هستهٔ uinput بارگذاری نشده است)، بنابراین Tarvo نمی‌تواند کلیدها را به جای شما وارد کند. ماژول را با «sudo modprobe uinput» بارگذاری کنید و سپس Tarvo را دوباره باز کنید.</translation>
     </message>
 </context>
 </TS>

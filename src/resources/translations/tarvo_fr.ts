@@ -280,10 +280,6 @@
         <translation>Désolé, vous n&apos;avez pas accordé l&apos;autorisation d&apos;accessibilité.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>Ouvrez Préférences Système &gt; Sécurité et confidentialité &gt; Accessibilité, puis cochez Tarvo pour l&apos;autoriser.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>Le texte à traduire est vide</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1 : v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo ne peut pas écrire dans /dev/uinput et ne peut donc pas saisir de touches à votre place. Installez la règle udev 70-tarvo.rules, reconnectez-vous puis rouvrez Tarvo.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput n’existe pas (le module noyau uinput n’est pas chargé) : Tarvo ne peut donc pas saisir de touches à votre place. Chargez le module avec « sudo modprobe uinput », puis rouvrez Tarvo.</translation>
     </message>
 </context>
 </TS>

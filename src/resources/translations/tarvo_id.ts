@@ -280,10 +280,6 @@
         <translation>Maaf, Anda belum memberikan izin aksesibilitas.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>Silakan buka Preferensi Sistem &gt; Keamanan &amp; Privasi &gt; Aksesibilitas, cari Tarvo, lalu centang untuk memberikan izin.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>Teks yang akan diterjemahkan kosong</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo tidak dapat menulis ke /dev/uinput, sehingga tidak dapat mengetikkan tombol untuk Anda. Pasang aturan udev 70-tarvo.rules, masuk kembali, lalu buka Tarvo lagi.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput tidak ada (modul kernel uinput belum dimuat), sehingga Tarvo tidak dapat mengetikkan tombol untuk Anda. Muat modul dengan “sudo modprobe uinput”, lalu buka Tarvo lagi.</translation>
     </message>
 </context>
 </TS>

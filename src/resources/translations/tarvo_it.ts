@@ -280,10 +280,6 @@
         <translation>Spiacenti, non hai concesso l&apos;autorizzazione per l&apos;accessibilità.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>Apri Preferenze di Sistema &gt; Sicurezza e Privacy &gt; Accessibilità, trova Tarvo e selezionalo per concedere l&apos;autorizzazione.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>Il testo da tradurre è vuoto</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo non può scrivere su /dev/uinput, quindi non può digitare i tasti al posto tuo. Installa la regola udev 70-tarvo.rules, accedi di nuovo e riapri Tarvo.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput non esiste (il modulo del kernel uinput non è caricato), quindi Tarvo non può digitare i tasti al posto tuo. Carica il modulo con «sudo modprobe uinput», poi riapri Tarvo.</translation>
     </message>
 </context>
 </TS>

@@ -280,10 +280,6 @@
         <translation>申し訳ありません。アクセシビリティが許可されていません。</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>「システム環境設定」&gt;「セキュリティとプライバシー」&gt;「アクセシビリティ」でTarvoを探し、チェックを入れて許可してください。</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>翻訳するテキストが空です</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvoは/dev/uinputに書き込めないため、キー入力を代行できません。udevルール70-tarvo.rulesをインストールし、ログインし直してからTarvoを開き直してください。</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinputが存在しません（uinputカーネルモジュールが読み込まれていません）。そのためTarvoはキー入力を代行できません。「sudo modprobe uinput」でモジュールを読み込んでから、Tarvoを開き直してください。</translation>
     </message>
 </context>
 </TS>

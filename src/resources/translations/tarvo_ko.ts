@@ -280,10 +280,6 @@
         <translation>죄송합니다. 손쉬운 사용 권한이 허용되지 않았습니다.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>시스템 환경설정 &gt; 보안 및 개인 정보 보호 &gt; 손쉬운 사용에서 Tarvo를 찾아 체크하여 권한을 허용해 주세요.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>번역할 텍스트가 비어 있습니다</translation>
     </message>
@@ -802,6 +798,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo가 /dev/uinput에 쓸 수 없어 키 입력을 대신할 수 없습니다. udev 규칙 70-tarvo.rules를 설치하고 다시 로그인한 후 Tarvo를 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput이 없습니다(uinput 커널 모듈이 로드되지 않음). 그래서 Tarvo가 키 입력을 대신할 수 없습니다. “sudo modprobe uinput”으로 모듈을 로드한 후 Tarvo를 다시 여세요.</translation>
     </message>
 </context>
 </TS>

@@ -280,10 +280,6 @@
         <translation>Przepraszamy, nie udzielono uprawnienia do dostępności.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>Otwórz Preferencje systemowe &gt; Ochrona i prywatność &gt; Dostępność, znajdź aplikację Tarvo i zaznacz ją, aby udzielić uprawnienia.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>Tekst do przetłumaczenia jest pusty</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo nie może zapisywać do /dev/uinput, więc nie może wpisywać klawiszy za Ciebie. Zainstaluj regułę udev 70-tarvo.rules, zaloguj się ponownie i otwórz Tarvo jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput nie istnieje (moduł jądra uinput nie jest załadowany), więc Tarvo nie może wpisywać klawiszy za Ciebie. Załaduj moduł poleceniem „sudo modprobe uinput”, a następnie otwórz Tarvo ponownie.</translation>
     </message>
 </context>
 </TS>

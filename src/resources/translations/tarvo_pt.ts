@@ -280,10 +280,6 @@
         <translation>Desculpe, a permissão de acessibilidade não foi concedida.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>Abra Preferências do Sistema &gt; Segurança e Privacidade &gt; Acessibilidade, encontre o Tarvo e marque-o para conceder a permissão.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>O texto a traduzir está vazio</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>O Tarvo não consegue escrever em /dev/uinput e, por isso, não pode digitar teclas por você. Instale a regra udev 70-tarvo.rules, inicie a sessão novamente e reabra o Tarvo.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput não existe (o módulo do kernel uinput não está carregado), por isso o Tarvo não pode digitar teclas por você. Carregue o módulo com “sudo modprobe uinput” e reabra o Tarvo.</translation>
     </message>
 </context>
 </TS>

@@ -280,10 +280,6 @@
         <translation>К сожалению, вы не предоставили разрешение на универсальный доступ.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>Откройте Системные настройки &gt; Защита и безопасность &gt; Универсальный доступ, найдите Tarvo и установите флажок, чтобы предоставить разрешение.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>Текст для перевода пуст</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo не может записывать в /dev/uinput, поэтому не может вводить нажатия клавиш за вас. Установите правило udev 70-tarvo.rules, войдите в систему заново и снова откройте Tarvo.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput отсутствует (модуль ядра uinput не загружен), поэтому Tarvo не может вводить нажатия клавиш за вас. Загрузите модуль командой «sudo modprobe uinput» и снова откройте Tarvo.</translation>
     </message>
 </context>
 </TS>

@@ -280,10 +280,6 @@
         <translation>ขออภัย คุณยังไม่ได้อนุญาตสิทธิ์การช่วยการเข้าถึง</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>โปรดไปที่ การตั้งค่าระบบ &gt; ความปลอดภัยและความเป็นส่วนตัว &gt; การช่วยการเข้าถึง ค้นหา Tarvo แล้วทำเครื่องหมายเพื่ออนุญาต</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>ข้อความที่จะแปลว่างเปล่า</translation>
     </message>
@@ -802,6 +798,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo ไม่สามารถเขียนไปยัง /dev/uinput จึงไม่สามารถพิมพ์แป้นแทนคุณได้ โปรดติดตั้งกฎ udev 70-tarvo.rules จากนั้นเข้าสู่ระบบใหม่และเปิด Tarvo อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>ไม่มี /dev/uinput (ยังไม่ได้โหลดโมดูลเคอร์เนล uinput) Tarvo จึงไม่สามารถพิมพ์แป้นแทนคุณได้ โปรดโหลดโมดูลด้วยคำสั่ง “sudo modprobe uinput” แล้วเปิด Tarvo อีกครั้ง</translation>
     </message>
 </context>
 </TS>

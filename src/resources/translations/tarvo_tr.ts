@@ -280,10 +280,6 @@
         <translation>Üzgünüz, erişilebilirlik izni vermediniz.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>Lütfen Sistem Tercihleri &gt; Güvenlik ve Gizlilik &gt; Erişilebilirlik bölümünde Tarvo&apos;yu bulup işaretleyerek izin verin.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>Çevrilecek metin boş</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo /dev/uinput dosyasına yazamadığı için sizin yerinize tuşlara basamıyor. 70-tarvo.rules udev kuralını yükleyin, yeniden oturum açın ve Tarvo&apos;yu tekrar açın.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput mevcut değil (uinput çekirdek modülü yüklenmemiş), bu nedenle Tarvo sizin yerinize tuşlara basamıyor. Modülü “sudo modprobe uinput” komutuyla yükleyin, ardından Tarvo&apos;yu tekrar açın.</translation>
     </message>
 </context>
 </TS>

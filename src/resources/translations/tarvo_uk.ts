@@ -280,10 +280,6 @@
         <translation>На жаль, ви не надали дозвіл на спеціальні можливості.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>Відкрийте Системні параметри &gt; Захист і безпека &gt; Спеціальні можливості, знайдіть Tarvo та позначте його, щоб надати дозвіл.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>Текст для перекладу порожній</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo не може записувати в /dev/uinput, тому не може вводити натискання клавіш замість вас. Встановіть правило udev 70-tarvo.rules, увійдіть у систему знову й повторно відкрийте Tarvo.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput не існує (модуль ядра uinput не завантажено), тому Tarvo не може вводити натискання клавіш замість вас. Завантажте модуль командою «sudo modprobe uinput» і повторно відкрийте Tarvo.</translation>
     </message>
 </context>
 </TS>

@@ -280,10 +280,6 @@
         <translation>Rất tiếc, bạn chưa cấp quyền trợ năng.</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>Vui lòng mở Tùy chọn Hệ thống &gt; Bảo mật &amp; Quyền riêng tư &gt; Trợ năng, tìm Tarvo và đánh dấu chọn để cấp quyền.</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>Văn bản cần dịch trống</translation>
     </message>
@@ -806,6 +802,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo không thể ghi vào /dev/uinput nên không thể gõ phím thay bạn. Hãy cài đặt quy tắc udev 70-tarvo.rules, đăng nhập lại rồi mở lại Tarvo.</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>/dev/uinput không tồn tại (mô-đun nhân uinput chưa được nạp) nên Tarvo không thể gõ phím thay bạn. Hãy nạp mô-đun bằng lệnh “sudo modprobe uinput” rồi mở lại Tarvo.</translation>
     </message>
 </context>
 </TS>

@@ -280,10 +280,6 @@
         <translation>抱歉，我們偵測到您未授權輔助功能權限</translation>
     </message>
     <message>
-        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Tarvo并勾选进行授权</source>
-        <translation>請您在系統偏好設定-安全性與隱私-輔助功能權限中找到Tarvo並勾選進行授權</translation>
-    </message>
-    <message>
         <source>翻译的文本为空</source>
         <translation>翻譯的文字為空</translation>
     </message>
@@ -802,6 +798,14 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1：v%2</translation>
+    </message>
+    <message>
+        <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
+        <translation>Tarvo無法寫入/dev/uinput，因此不能代您輸入按鍵。請安裝udev規則70-tarvo.rules，重新登入後再開啟Tarvo。</translation>
+    </message>
+    <message>
+        <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
+        <translation>系統中沒有/dev/uinput（uinput核心模組未載入），因此Tarvo不能代您輸入按鍵。請執行「sudo modprobe uinput」載入該模組，然後重新開啟Tarvo。</translation>
     </message>
 </context>
 </TS>
