@@ -209,8 +209,8 @@ TEST(DisplayPlatform, TheStartSaysWhatWorksOnThePluginQtTook) {
         {"through XWayland",
          {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
          "xcb",
-         "running through XWayland on display :0 (clipboard and pointer need X11; QT_QPA_PLATFORM=wayland "
-         "overrides)"},
+         "running through XWayland on display :0 (clipboard and pointer need X11; the laser dot follows the "
+         "pointer only over X11 windows; QT_QPA_PLATFORM=wayland overrides)"},
         {"X11 desktop", {{"DISPLAY", ":0"}}, "xcb", ""},
         {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, "offscreen", ""},
     };

@@ -40,8 +40,9 @@ QString startedMessage(const QProcessEnvironment &environment, const QString &pl
                      : QStringLiteral("no X display"));
     }
     if (platformName == QLatin1String("xcb") && isSet(environment, "WAYLAND_DISPLAY")) {
-        return QStringLiteral("running through XWayland on display %1 (clipboard and pointer need X11; "
-                              "QT_QPA_PLATFORM=wayland overrides)")
+        return QStringLiteral(
+                   "running through XWayland on display %1 (clipboard and pointer need X11; the laser "
+                   "dot follows the pointer only over X11 windows; QT_QPA_PLATFORM=wayland overrides)")
             .arg(environment.value(QStringLiteral("DISPLAY")));
     }
     return {};
