@@ -154,8 +154,10 @@ MVLanguageManager::MVLanguageManager(QSettings &store, std::function<int()> init
     m_uiLanguageIndex = loadIndex(kUiLanguageIndexKey, uint(-1), std::size(kUiLanguages));
     if (m_uiLanguageIndex == uint(-1))
         m_uiLanguageIndex = uint(initialUiLanguageIndex ? initialUiLanguageIndex() : 2);
-    m_audioLanguageIndex =
-        loadIndex(kAudioLanguageIndexKey, kDefaultAudioLanguageIndex, std::size(kRecognitionLanguages));
+    m_audioLanguageIndex = loadIndex(kAudioLanguageIndexKey, uint(-1), std::size(kRecognitionLanguages));
+    m_audioLanguageChosen = m_audioLanguageIndex != uint(-1);
+    if (!m_audioLanguageChosen)
+        m_audioLanguageIndex = kDefaultAudioLanguageIndex;
     m_toLanguageIndex =
         loadIndex(kToLanguageIndexKey, kDefaultToLanguageIndex, std::size(kTranslationLanguages));
     m_searchEngineTag = loadIndex(kSearchEngineKey, kDefaultSearchEngineTag);
@@ -188,7 +190,42 @@ void MVLanguageManager::setUiLanguageIndex(uint index) {
 
 void MVLanguageManager::setAudioLanguageIndex(uint index) {
     m_audioLanguageIndex = index;
+    m_audioLanguageChosen = true;
     userDefaultSave(kAudioLanguageIndexKey, index);
+}
+
+uint MVLanguageManager::audioLanguageIndex() const {
+    if (m_audioLanguageChosen || !m_recognitionServed)
+        return m_audioLanguageIndex;
+    // The default language came with a cloud account built in; without one, a first start
+    // listens in the system's language if something here can recognise it.
+    if (m_recognitionServed(kDefaultAudioLanguageIndex))
+        return kDefaultAudioLanguageIndex;
+    const auto environment = m_environment ? m_environment : XLTLocalizedString::processEnvironment();
+    const int row = recognitionRowForLanguage(XLTLocalizedString::preferredLanguage(environment));
+    if (row >= 0 && m_recognitionServed(uint(row)))
+        return uint(row);
+    return kDefaultAudioLanguageIndex;
+}
+
+void MVLanguageManager::setFirstStartRecognition(RecognitionServed served,
+                                                 std::function<QString(const char *name)> environment) {
+    m_recognitionServed = std::move(served);
+    m_environment = std::move(environment);
+}
+
+int MVLanguageManager::recognitionRowForLanguage(const QString &languageTag) {
+    QString language = languageTag.section(QLatin1Char('-'), 0, 0).toLower();
+    // The system recogniser's code for Filipino is the older "tl".
+    if (language == QLatin1String("fil"))
+        language = QStringLiteral("tl");
+    if (language.isEmpty())
+        return -1;
+    for (qsizetype i = 0; i < qsizetype(std::size(kRecognitionLanguages)); ++i) {
+        if (QString::fromLatin1(kRecognitionLanguages[i].system).section(QLatin1Char('-'), 0, 0) == language)
+            return int(i);
+    }
+    return -1;
 }
 
 void MVLanguageManager::setToLanguageIndex(uint index) {
@@ -311,7 +348,7 @@ QString MVLanguageManager::readUILanguageCode() const {
 }
 
 QString MVLanguageManager::readAudioLanguageCode() const {
-    const RecognitionRow *row = rowAt(kRecognitionLanguages, m_audioLanguageIndex);
+    const RecognitionRow *row = rowAt(kRecognitionLanguages, audioLanguageIndex());
     if (!row)
         return QString();
     switch (m_asrLanguageType) {
@@ -333,7 +370,7 @@ QString MVLanguageManager::readToLanguageCode() const {
 }
 
 QString MVLanguageManager::readAudioLanguageName() {
-    return elementAt(asrLanguageArray(), m_audioLanguageIndex);
+    return elementAt(asrLanguageArray(), audioLanguageIndex());
 }
 
 QString MVLanguageManager::readToLanguageName() {

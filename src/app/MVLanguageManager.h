@@ -35,7 +35,9 @@ public:
     static constexpr const char *kCopyCmdIndexKey = "copyCmdIndexKey";
 
     uint uiLanguageIndex() const { return m_uiLanguageIndex; }
-    uint audioLanguageIndex() const { return m_audioLanguageIndex; }
+    // The stored choice; before the user made one, the first-start choice, worked out afresh on
+    // every read so that a later change of locale or configuration still applies.
+    uint audioLanguageIndex() const;
     uint toLanguageIndex() const { return m_toLanguageIndex; }
     uint searchEngineTag() const { return m_searchEngineTag; }
     uint mKeyIndex() const { return m_mKeyIndex; }
@@ -72,6 +74,17 @@ public:
 
     void initLanguageArray();
 
+    // Whether some engine, cloud or offline, can recognise the row of the recognition table.
+    using RecognitionServed = std::function<bool(uint index)>;
+    // Until the user chooses a recognition language: 简体中文 when it is served, else the row of
+    // the system's language when that one is served, else 简体中文. Without served, 简体中文.
+    // environment: how the system's language is read (XLTLocalizedString::processEnvironment
+    // when unset).
+    void setFirstStartRecognition(RecognitionServed served,
+                                  std::function<QString(const char *name)> environment = {});
+    // The row of the recognition table for a language tag ("en-US", "fil"), -1 when none.
+    static int recognitionRowForLanguage(const QString &languageTag);
+
     // text in this manager's interface language
     QString localizedString(const QString &text) const;
 
@@ -83,6 +96,9 @@ private:
     QSettings &m_store;
     uint m_uiLanguageIndex = 0;
     uint m_audioLanguageIndex = 0;
+    bool m_audioLanguageChosen = false;
+    RecognitionServed m_recognitionServed;
+    std::function<QString(const char *name)> m_environment;
     uint m_toLanguageIndex = 0;
     uint m_searchEngineTag = 0;
     uint m_mKeyIndex = 0;

@@ -6,6 +6,7 @@
 #include "app/UserDefaults.h"
 #include "engines/MVAIUIWebApiAsrService.h"
 #include "engines/MViFlyWebApiAsrService.h"
+#include "engines/SpeechModelLocator.h"
 
 #include <QSettings>
 
@@ -37,12 +38,12 @@ struct Choice {
     int asrLanguageType; // the column of the recognition table the engine reads
 };
 
-Choice choose(MVLanguageManager &languages, const MVUserInfoData &user, bool offline) {
+Choice choose(const QString &name, const MVLanguageManager &languages, const MVUserInfoData &user,
+              bool offline) {
     using S = MVActionService;
     if (offline)
         return {S::kSystemEngine, int(S::kSystemEngine)};
     const bool inChina = user.netIPAddress().startsWith(QStringLiteral("中国"));
-    const QString name = languages.readAudioLanguageName();
     if (isOneOf(name, kAiuiLanguages, languages)) {
         const qint64 type = inChina ? S::kAiuiEngineInChina : S::kAiuiEngineAbroad;
         return {type, int(type)};
@@ -54,6 +55,10 @@ Choice choose(MVLanguageManager &languages, const MVUserInfoData &user, bool off
         return {S::kSystemEngine, int(S::kAiuiEngineAbroad)};
     }
     return {S::kSystemEngine, int(S::kSystemEngine)};
+}
+
+Choice choose(MVLanguageManager &languages, const MVUserInfoData &user, bool offline) {
+    return choose(languages.readAudioLanguageName(), languages, user, offline);
 }
 
 } // namespace
@@ -86,6 +91,36 @@ QStringList MVActionService::missingCloudCredentials() {
     return missingCloudCredentials(
         MVLanguageManager::sharedMVLanguageManager(), *MVUserInfoData::sharedMVUserInfoData(),
         offlineRecognition(*UserDefaults::standardUserDefaults()), &missingCredentials);
+}
+
+bool MVActionService::recognitionServed(MVLanguageManager &languages, uint index, const MVUserInfoData &user,
+                                        bool offline, const CredentialCheck &missingCredentials,
+                                        const OfflineModelCheck &hasOfflineModel) {
+    const QList<LanguageModel> rows = languages.audioAsrArray();
+    if (index >= uint(rows.size()))
+        return false;
+    const LanguageModel &row = rows.at(index);
+    const Choice choice = choose(row.language(), languages, user, offline);
+    if (choice.engine != kSystemEngine && missingCredentials && missingCredentials(choice.engine).isEmpty())
+        return true;
+    // Without its cloud engine a language falls back to the offline column.
+    return hasOfflineModel && hasOfflineModel(row.system());
+}
+
+bool MVActionService::recognitionServed(uint index) {
+    return recognitionServed(
+        MVLanguageManager::sharedMVLanguageManager(), index, *MVUserInfoData::sharedMVUserInfoData(),
+        offlineRecognition(*UserDefaults::standardUserDefaults()), &missingCredentials,
+        [](const QString &locale) { return SpeechModelLocator().modelFor(locale).has_value(); });
+}
+
+bool MVActionService::cloudLanguage(MVLanguageManager &languages, const MVUserInfoData &user) {
+    return choose(languages, user, false).engine != kSystemEngine;
+}
+
+bool MVActionService::cloudLanguage() {
+    return cloudLanguage(MVLanguageManager::sharedMVLanguageManager(),
+                         *MVUserInfoData::sharedMVUserInfoData());
 }
 
 QStringList MVActionService::missingCredentials(qint64 engine) {

@@ -36,6 +36,19 @@ public:
                                                bool offline, const CredentialCheck &missingCredentials);
     // With the shared instances.
     static QStringList missingCloudCredentials();
+
+    // Whether an engine can recognise the recognition table's row: its cloud engine with
+    // credentials, or the offline recogniser with a model for the row's locale.
+    using OfflineModelCheck = std::function<bool(const QString &locale)>;
+    static bool recognitionServed(MVLanguageManager &languages, uint index, const MVUserInfoData &user,
+                                  bool offline, const CredentialCheck &missingCredentials,
+                                  const OfflineModelCheck &hasOfflineModel);
+    // With the shared instances, the service configuration and the installed models.
+    static bool recognitionServed(uint index);
+    // Whether the chosen language belongs to a cloud engine, so that the offline recogniser, when
+    // it runs instead, stands in for that engine and delivers as it would.
+    static bool cloudLanguage(MVLanguageManager &languages, const MVUserInfoData &user);
+    static bool cloudLanguage();
     // Of the shared service configuration.
     static QStringList missingCredentials(qint64 engine);
 

@@ -176,6 +176,8 @@ MVNewHomeViewController::Collaborators HomeWiring::collaborators(QObject *owner)
 }
 
 MVNewHomeViewController *HomeWiring::install(QWidget *window) {
+    // Before the page shows the recognition language.
+    SessionWiring::installFirstStartRecognition();
     // The window owns the firmware update, so that it ends before the Bluetooth central goes.
     auto *home = new MVNewHomeViewController(collaborators(window), window);
     home->viewDidLoad();

@@ -208,6 +208,8 @@ void MVAudioMonitorService::startSession() {
         !keys.isEmpty()) {
         ServiceConfig::logUnconfigured(QStringLiteral("recognition"), keys);
         m_notSetUp = true;
+        // A stable line that scripts read, as the indicator says it.
+        qCInfo(lcSession).noquote() << "session not started:" << WebSocketAsrEngine::notSetUpText();
         m_c.indicator.showSpeechView(WebSocketAsrEngine::notSetUpText(), m_pressType, 0);
         return;
     }
@@ -274,16 +276,18 @@ void MVAudioMonitorService::endAsr() {
     m_hadStart = false;
     m_c.indicator.dismissWithFinishString(XLTLocalizedString::xltAppLocalizedString("处理中..."));
     const qint64 engineType = m_c.getASRLanguageType ? m_c.getASRLanguageType() : 0;
+    const bool standsIn = engineType == 0 && m_c.cloudLanguage && m_c.cloudLanguage();
     // Services send their last words after the end of the audio: deliver when the final result
     // arrives, or what is there once the wait is over. Set before the engine hears of the end,
     // since an engine may finish inside endAsr.
-    if (engineType != 0) {
+    if (engineType != 0 || standsIn) {
         m_awaitingResult = true;
         m_releasedKey = m_pressType;
+        const qint64 waitMs = standsIn ? kOfflineFinalResultWaitMs : kFinalResultWaitMs;
         if (!m_engineDone)
-            m_finalWaitTimer = m_c.scheduler.schedule(kFinalResultWaitMs, [this] {
+            m_finalWaitTimer = m_c.scheduler.schedule(waitMs, [this, waitMs] {
                 m_finalWaitTimer = 0;
-                qCInfo(lcSession) << "no final result within" << kFinalResultWaitMs
+                qCInfo(lcSession) << "no final result within" << waitMs
                                   << "ms of the release: delivering what was recognised";
                 deliverAwaitedResult();
             });

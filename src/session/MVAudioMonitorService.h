@@ -65,6 +65,9 @@ public:
         Scheduler &scheduler;
         std::function<qint64()> getASRLanguageType; // MVActionService
         std::function<qint64()> receiverKind;       // devieType of the mouse record
+        // Whether the chosen language belongs to a cloud engine (MVActionService::cloudLanguage):
+        // the offline recogniser standing in for it then delivers on release as that engine would.
+        std::function<bool()> cloudLanguage = {};
         // The services.ini keys to set when nothing can recognise the chosen language: its cloud
         // engine lacks credentials and there is no offline model; empty otherwise.
         std::function<QStringList()> recognitionNotSetUp;
@@ -83,6 +86,9 @@ public:
     static constexpr qint64 kNotSetUpDismissMs = 2000;
     // How long a release waits for the engine's final words before delivering what it has.
     static constexpr qint64 kFinalResultWaitMs = 2000;
+    // The offline recogniser's final pass is local work that always ends; only a busy machine
+    // makes it late, and its streaming guess is worse than the final words.
+    static constexpr qint64 kOfflineFinalResultWaitMs = 10000;
 
     // The application's controller over the shared instances (SessionWiring); created at start-up.
     static MVAudioMonitorService *sharedMVAudioMonitorService();

@@ -153,6 +153,8 @@ void MVAudioMonitorServiceForBLE::beginAsr() {
         !keys.isEmpty()) {
         ServiceConfig::logUnconfigured(QStringLiteral("recognition"), keys);
         m_notSetUp = true;
+        // A stable line that scripts read, as the indicator says it.
+        qCInfo(lcSession).noquote() << "session not started:" << WebSocketAsrEngine::notSetUpText();
         m_c.indicator.showSpeechView(WebSocketAsrEngine::notSetUpText(), kIndicatorType, m_pressType);
         return;
     }
@@ -186,7 +188,7 @@ void MVAudioMonitorServiceForBLE::beginAsr() {
 }
 
 void MVAudioMonitorServiceForBLE::endAsr() {
-    if (engineTypeNow() != 0)
+    if (deliversAsCloud())
         call(m_c.spManager.hiden);
     if (!m_hadStart) {
         if (m_notSetUp)
@@ -277,7 +279,7 @@ void MVAudioMonitorServiceForBLE::dealWithAsrResultWithasrResultType(qint64) {
 }
 
 void MVAudioMonitorServiceForBLE::systemAsrIdentification() {
-    if (engineTypeNow() != 0) {
+    if (deliversAsCloud()) {
         typeTranslation(translationText());
         return;
     }
@@ -346,6 +348,10 @@ bool MVAudioMonitorServiceForBLE::isGPTModelDevice() const {
 
 qint64 MVAudioMonitorServiceForBLE::engineTypeNow() const {
     return m_c.getASRLanguageType ? m_c.getASRLanguageType() : 0;
+}
+
+bool MVAudioMonitorServiceForBLE::deliversAsCloud() const {
+    return engineTypeNow() != 0 || (m_c.cloudLanguage && m_c.cloudLanguage());
 }
 
 AsrEngine *MVAudioMonitorServiceForBLE::currentEngine() const {

@@ -30,8 +30,11 @@ public:
         AsrEngineLookup &engines;
         const Clock &clock;
         Scheduler &scheduler;
-        std::function<qint64()> getASRLanguageType;              // MVActionService
-        std::function<qint64()> deviceType;                      // type of the mouse record
+        std::function<qint64()> getASRLanguageType; // MVActionService
+        std::function<qint64()> deviceType;         // type of the mouse record
+        // Whether the chosen language belongs to a cloud engine (MVActionService::cloudLanguage):
+        // the offline recogniser standing in for it then delivers as that engine would.
+        std::function<bool()> cloudLanguage = {};
         std::function<void(EventCallBack)> installEventCallBack; // bleEventCallBack of BLETool
         std::function<void()> changeDpi;                         // MVActionManager
         // The services.ini keys to set when no engine can serve the language; empty when one can.
@@ -79,6 +82,7 @@ private:
     void typeThenReturn();
     bool isGPTModelDevice() const;
     qint64 engineTypeNow() const;
+    bool deliversAsCloud() const;
     AsrEngine *currentEngine() const;
     QString recognisedText() const;
     QString translationText() const;

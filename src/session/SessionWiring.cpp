@@ -95,6 +95,11 @@ QStringList SessionWiring::recognitionNotSetUp() {
     return keys;
 }
 
+void SessionWiring::installFirstStartRecognition() {
+    MVLanguageManager::sharedMVLanguageManager().setFirstStartRecognition(
+        [](uint index) { return MVActionService::recognitionServed(index); });
+}
+
 MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() {
     MVAudioMonitorService::Tools tools = assistantTools();
     tools.showRedDot = [] { MVRedDotViewShow::sharedMVRedDotViewShow()->showView(); };
@@ -113,6 +118,7 @@ MVAudioMonitorService::Collaborators SessionWiring::audioMonitorCollaborators() 
         .scheduler = Platform::scheduler(),
         .getASRLanguageType = [] { return MVActionService::getASRLanguageType(); },
         .receiverKind = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->devieType(); },
+        .cloudLanguage = [] { return MVActionService::cloudLanguage(); },
         .recognitionNotSetUp = SessionWiring::recognitionNotSetUp,
         .makeLevelCapture = [] { return std::make_unique<MVAudioQueueCapture>(); },
         .spManager = resultWindow(),
@@ -131,6 +137,7 @@ MVAudioMonitorServiceForBLE::Collaborators SessionWiring::bleMonitorCollaborator
         .scheduler = Platform::scheduler(),
         .getASRLanguageType = [] { return MVActionService::getASRLanguageType(); },
         .deviceType = [] { return MVUserInfoData::sharedMVUserInfoData()->mouseInfoItem()->type(); },
+        .cloudLanguage = [] { return MVActionService::cloudLanguage(); },
         .installEventCallBack =
             [](MVAudioMonitorServiceForBLE::EventCallBack callback) {
                 BLETool::sharedBLETool().bleEventCallBack(std::move(callback));
@@ -166,6 +173,7 @@ void installBluetooth() {
 } // namespace
 
 void SessionWiring::install() {
+    installFirstStartRecognition();
     MVHidapiManager *receiver = MVHidapiManager::sharedMVHidapiManager();
     const PcmCallBackInstaller bluetoothPcm = [](PcmCallBack callback) {
         BLETool::sharedBLETool().blePcmAudioCallBack(std::move(callback));

@@ -24,6 +24,7 @@ protected:
                 .scheduler = scheduler,
                 .getASRLanguageType = usb.getASRLanguageType,
                 .deviceType = [this] { return prefs.mouseInfoItem()->type(); },
+                .cloudLanguage = usb.cloudLanguage,
                 .installEventCallBack =
                     [this](MVAudioMonitorServiceForBLE::EventCallBack callback) {
                         parser = std::move(callback);
@@ -225,6 +226,43 @@ TEST_F(BleSessionTest, SystemEngineTranslationWaitsForTheTranslationBounded) {
     window.translation = QStringLiteral("late");
     scheduler.advance(5000);
     EXPECT_TRUE(events.isEmpty());
+}
+
+// The offline recogniser standing in for an unconfigured cloud engine: the window goes on
+// release and the translation is typed at once, as with that engine; for a language of the
+// offline recogniser itself the window stays and the translation is waited for.
+TEST_F(BleSessionTest, OfflineStandingInForACloudEngineDeliversAsThatEngine) {
+    struct Case {
+        const char *name;
+        bool cloudLanguage;
+        qint32 press, release;
+        int hidesOnRelease;
+        QStringList events;
+        bool waitsForTranslation;
+    };
+    const Case cases[] = {
+        {"typing, cloud language", true, 21, 22, 1, {"paste(ble) hello"}, false},
+        {"command, cloud language", true, 23, 24, 1, {"command hello"}, false},
+        {"translation, cloud language", true, 25, 26, 1, {"paste(ble) hallo"}, false},
+        {"typing, offline language", false, 21, 22, 0, {"paste(ble) hello"}, false},
+        {"translation, offline language", false, 25, 26, 0, {}, true},
+    };
+    engineType = 0;
+    window.translation = QStringLiteral("hallo");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        cloudLanguage = c.cloudLanguage;
+        events.clear();
+        window.committed.clear();
+        window.hides = 0;
+        utterance(c.press, c.release);
+        EXPECT_EQ(window.hides, c.hidesOnRelease);
+        EXPECT_TRUE(events.isEmpty()); // the final result decides, as with the cloud engine
+        finish();
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(ble().isWaitingForTranslation(), c.waitsForTranslation);
+        scheduler.advance(MVAudioMonitorServiceForBLE::kTranslationWaitMs);
+    }
 }
 
 TEST_F(BleSessionTest, TheMouseLeavingEndsTheSessionWithoutTyping) {

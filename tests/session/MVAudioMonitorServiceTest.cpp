@@ -68,6 +68,61 @@ TEST_F(SessionTest, SystemEngineLeavesTheTextInTheResultWindow) {
     EXPECT_EQ(window.committed, QStringLiteral("go forward ten meters"));
 }
 
+// English or Mandarin without their cloud engine's credentials: the offline recogniser stands in
+// and its words are delivered as the cloud engine's would be, once its final result is in.
+TEST_F(SessionTest, OfflineStandingInForACloudEngineDeliversAsThatEngine) {
+    struct Case {
+        const char *name;
+        quint8 press, release;
+        uint mKeyFunction;
+        QStringList events;
+    };
+    const Case cases[] = {
+        {"typing", 33, 34, 0, {"paste go forward ten meters"}},
+        {"second typing", 49, 50, 0, {"paste go forward ten meters"}},
+        {"command", 35, 36, 0, {"command go forward ten meters"}},
+        {"translation", 37, 38, 0, {"paste geh zehn meter vorwärts"}},
+        {"M key voice typing", 39, 40, 4, {"paste go forward ten meters"}},
+        {"silent", 24, 32, 0, {}},
+    };
+    engineType = 0;
+    cloudLanguage = true;
+    attachReceiver();
+    controller();
+    window.translation = QStringLiteral("geh zehn meter vorwärts");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        languages.setMKeyIndex(c.mKeyFunction);
+        events.clear();
+        window.committed.clear();
+        window.hides = 0;
+        scheduler.advance(1500);
+        key(c.press);
+        systemEngine.report(true, QStringLiteral("go forward"), false, AsrInterimText);
+        key(c.release);
+        EXPECT_TRUE(events.isEmpty());
+        // The final pass over the whole utterance comes after the release.
+        systemEngine.report(true, QStringLiteral("go forward ten meters"), false, AsrInterimText);
+        systemEngine.report(true, QString(), false, AsrSentenceComplete);
+        systemEngine.report(true, QStringLiteral("go forward ten meters"), true, AsrRecognitionFinished);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(window.hides, 1);
+    }
+
+    // A final result that never comes: what was heard goes out once the wait is over. The
+    // recogniser's final pass is local, so its wait is the longer one.
+    events.clear();
+    window.committed.clear();
+    scheduler.advance(1500);
+    key(33);
+    systemEngine.report(true, QStringLiteral("go"), false, AsrInterimText);
+    key(34);
+    scheduler.advance(MVAudioMonitorService::kOfflineFinalResultWaitMs - 1);
+    EXPECT_TRUE(events.isEmpty());
+    scheduler.advance(1);
+    EXPECT_EQ(events, QStringList{"paste go"});
+}
+
 TEST_F(SessionTest, DeliveryFollowsTheReleasedKey) {
     struct Case {
         const char *name;

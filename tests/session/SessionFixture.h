@@ -122,6 +122,7 @@ protected:
                     return engineType;
                 },
             .receiverKind = [this] { return prefs.mouseInfoItem()->devieType(); },
+            .cloudLanguage = [this] { return cloudLanguage; },
             .recognitionNotSetUp = [this] { return unsetKeys; },
             .makeLevelCapture =
                 [this] {
@@ -190,7 +191,8 @@ protected:
     AsrEngineLookup engines;
     FakeAsrEngine systemEngine, cloudEngine;
     qint64 engineType = 3;
-    QStringList unsetKeys; // what recognitionNotSetUp answers
+    bool cloudLanguage = false; // what MVActionService::cloudLanguage answers
+    QStringList unsetKeys;      // what recognitionNotSetUp answers
     FakeResultWindow window;
     std::shared_ptr<FakeAudioInput::State> micState = std::make_shared<FakeAudioInput::State>();
     int captures = 0;
