@@ -57,7 +57,7 @@ TEST(DesktopApplications, TheWindowListsTheAppsThatPassTheNameRule) {
     f.home->viewDidLoad();
     ASSERT_TRUE(ready.wait(5000));
     QStringList words;
-    for (const MVVoiceCommandItem &item : f.home->myAppList())
+    for (const MVVoiceCommandItem &item : f.home->voiceControlView()->myAppList())
         words.append(item.customCmd());
     EXPECT_EQ(words, (QStringList{QStringLiteral("打开Telegram Desktop"), QStringLiteral("打开计算器")}));
     EXPECT_EQ(f.model->getLocalMyAppsCmdList().size(), 2);

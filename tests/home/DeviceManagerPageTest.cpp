@@ -26,7 +26,7 @@ TEST(DeviceManagerPage, BatteryImageByLevel) {
     f.load();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.percent);
-        EXPECT_EQ(MVNewHomeViewController::powerImageNumber(c.percent), c.image);
+        EXPECT_EQ(MVDeviceManagerView::powerImageNumber(c.percent), c.image);
         f.prefs->mouseInfoItem()->setPower(c.percent);
         f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
         EXPECT_EQ(f.imageOf("powerImageView"), QStringLiteral("power%1").arg(c.image));
@@ -94,7 +94,7 @@ TEST(DeviceManagerPage, DpiWritesFollowTheLink) {
     // A failed receiver write leaves the record and the Bluetooth link alone.
     f.prefs->mouseInfoItem()->setDeviceConnectionMode(1);
     f.receiverWriteSucceeds = false;
-    f.home->dpiSetByIndex(1);
+    f.home->deviceManagerView()->dpiSetByIndex(1);
     EXPECT_EQ(f.receiverDpiWrites.size(), 1);
     EXPECT_TRUE(f.bluetoothDpi.isEmpty());
 
@@ -102,7 +102,7 @@ TEST(DeviceManagerPage, DpiWritesFollowTheLink) {
     f.receiverDpiWrites.clear();
     f.prefs->mouseInfoItem()->setDeviceConnectionMode(2);
     f.bluetoothConnected = true;
-    f.home->dpiSetByIndex(2);
+    f.home->deviceManagerView()->dpiSetByIndex(2);
     const qint64 code = f.prefs->getDpiNumWithIndex(2);
     EXPECT_TRUE(f.receiverDpiWrites.isEmpty());
     EXPECT_EQ(f.bluetoothDpi, QList<qint64>{code});
@@ -115,7 +115,7 @@ TEST(DeviceManagerPage, ConnectionAndMicrophoneChecks) {
     f.home->show();
     f.home->selectMenuRow(2);
     f.prefs->mouseInfoItem()->setDeviceConnectionMode(1);
-    f.home->getMouseConnectStatus();
+    f.home->deviceManagerView()->getMouseConnectStatus();
     ASSERT_TRUE(f.usbCallback && f.networkCallback);
     f.usbCallback(false);
     EXPECT_EQ(f.imageOf("USBStatusView"), QStringLiteral("usb异常"));
@@ -182,7 +182,7 @@ TEST(DeviceManagerPage, FirmwareUpdateButton) {
     auto *button = f.find<QPushButton>("OTAButton");
     ASSERT_TRUE(button->isVisible());
     EXPECT_EQ(button->text(), T("更新"));
-    EXPECT_EQ(f.home->OTABinPath(), firmware.fileName());
+    EXPECT_EQ(f.home->deviceManagerView()->OTABinPath(), firmware.fileName());
 
     // Without the Bluetooth link: error 202.
     button->click();
@@ -267,7 +267,7 @@ TEST(DeviceManagerPage, TheButtonWritesOnlyWhatTheLastCheckOfferedForThisMouse) 
     f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
     EXPECT_EQ(f.firmwareChecks, 2);
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_TRUE(f.home->OTABinPath().isEmpty());
+    EXPECT_TRUE(f.home->deviceManagerView()->OTABinPath().isEmpty());
     f.answerFirmwareCheck();
     ASSERT_TRUE(button->isEnabled());
 

@@ -10,7 +10,9 @@
 #include "app/NotificationCenter.h"
 #include "cloud/KPWSqliteOperation.h"
 #include "cloud/MVHomeViewModel.h"
+#include "home/MVDeviceManagerView.h"
 #include "home/MVNewHomeViewController.h"
+#include "home/MVVoiceControlView.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

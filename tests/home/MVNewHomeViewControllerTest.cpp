@@ -295,8 +295,8 @@ TEST(MVNewHomeViewController, MyAppsNameRule) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QList<MVVoiceCommandItem> records = MVNewHomeViewController::myAppsCommandsFor(
-            QString::fromUtf8(c.name), QStringLiteral("/a/b.desktop"));
+        const QList<MVVoiceCommandItem> records =
+            MVVoiceControlView::myAppsCommandsFor(QString::fromUtf8(c.name), QStringLiteral("/a/b.desktop"));
         ASSERT_EQ(records.size(), c.records);
         for (const MVVoiceCommandItem &record : records) {
             EXPECT_EQ(record.customCmd(), QStringLiteral("打开") + QString::fromUtf8(c.name));

@@ -14,6 +14,7 @@
 #include "bluetooth/BLETool.h"
 #include "firmware/firmwareCheckUpdateInfo.h"
 #include "home/HomeWiring.h"
+#include "home/MVDeviceManagerView.h"
 #include "home/MVNewHomeViewController.h"
 #include "maintenance/MVSanboxFileManager.h"
 #include "peers/FirmwareFeedPeer.h"
@@ -82,7 +83,7 @@ TEST_F(HomeDevicePageEndToEnd, ReceiverMouseShowsOnThePageAndTakesTheChosenDpi) 
     };
     MVNewHomeViewController home(c);
     home.viewDidLoad();
-    home.getMouseConnectStatus();
+    home.deviceManagerView()->getMouseConnectStatus();
 
     MouseSim sim;
     sim.start();

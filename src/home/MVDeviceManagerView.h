@@ -1,0 +1,63 @@
+#pragma once
+
+#include "firmware/FirmwareOffer.h"
+#include "home/HomePage.h"
+
+#include <memory>
+
+class QAbstractButton;
+class QComboBox;
+
+namespace Ui {
+class MVDeviceManagerView;
+}
+
+// The device management page: the mouse and its links, the microphone, the DPI, the laser pen's
+// settings and the firmware update of a Bluetooth mouse.
+class MVDeviceManagerView : public HomePage {
+    Q_OBJECT
+public:
+    explicit MVDeviceManagerView(std::shared_ptr<const HomeCollaborators> collaborators,
+                                 QWidget *parent = nullptr);
+    ~MVDeviceManagerView() override;
+
+    void fillTexts() override;
+    void fillPopUps() override;
+    void load() override;
+
+    QString OTABinPath() const { return m_offer.binPath; }
+
+    void getMouseConnectStatus();
+    void microphoneDeviceCheck();
+    void dpiSetByIndex(int index);
+    void OTABtnClick();
+
+    // Image number 1 to 5 of a battery percentage.
+    static int powerImageNumber(double percent);
+
+    // Notification handlers.
+    void hadUSBVidInfoNotification();
+    void hadUSBDpiInfoNotification();
+    void hadDeviceSnInfoNotification();
+    void hadMKeyDpiChangeNotification();
+    void HadMagnifierSwitchChangeNotifation();
+
+private:
+    void doSelectPopUpButton(QComboBox *sender);
+    void doSelectSwitch(QAbstractButton *sender);
+    void setLightEffectSwitch(bool on);
+    void showMousePower();
+    void applyConnectionMode();
+    void checkIfFirmwareVersionShouldUpdate();
+    void OTAActionFunction();
+    void firmwareRead(const FirmwareOffer &offer, const QByteArray &firmware);
+    void failFirmwareUpdate(int code, const QString &description);
+
+    std::unique_ptr<Ui::MVDeviceManagerView> m_ui;
+    // The image the update button writes; none while a check that may replace it runs.
+    FirmwareOffer m_offer;
+    // The mouse (family, version, serial number) the last firmware check was for.
+    QString m_firmwareCheckedFor;
+    bool m_updatingFirmware = false;
+    quint64 m_firmwareReads = 0;
+};
