@@ -10,6 +10,8 @@ packages=(
   qt6-tools-dev qt6-l10n-tools libqt6sql6-sqlite
   # SBC audio, receiver, keystrokes
   libsbc-dev libhidapi-dev libudev-dev libevdev-dev libxtst-dev
+  # keystrokes through the Wayland virtual keyboard (the protocol's client code is generated)
+  libwayland-dev libxkbcommon-dev
   # laser dot (XInput2 pointer motion), selection reading (XCB), screen zoom (GSettings)
   libxi-dev libxcb1-dev libglib2.0-dev
   # offline speech
@@ -20,6 +22,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus pulseaudio xclip
   # Wayland: the native platform plugin (fallback when XWayland refuses) and a headless compositor
   qt6-wayland weston
+  # the virtual keyboard's test compositor (run as an unprivileged user through setpriv)
+  sway
   # focus under a real window manager (the demo's TARVO_DEMO_WM=1): openbox, xprop, xmessage and xdotool
   openbox x11-utils xdotool
 )

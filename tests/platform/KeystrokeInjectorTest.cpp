@@ -126,6 +126,8 @@ TEST(KeystrokeInjectorFactory, XTestDoesNotCountOnAWaylandSession) {
         const KeystrokeInjectorFactory::Backends backends{
             [&c] { return std::make_unique<StandInInjector>(QStringLiteral("uinput"), c.uinputWorks); },
             [] { return std::make_unique<StandInInjector>(QStringLiteral("XTest"), true); },
+            // A compositor without the virtual-keyboard protocol.
+            [] { return std::make_unique<StandInInjector>(QStringLiteral("virtual keyboard"), false); },
         };
         const std::unique_ptr<KeystrokeInjector> chosen =
             KeystrokeInjectorFactory::create(environment, backends);

@@ -2,11 +2,13 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QThread>
+#include <sys/types.h>
+#include <unistd.h>
 
 // A headless Wayland compositor of the test's own: its socket lives in runtimeDir, which must be
 // private (mode 0700) as XDG_RUNTIME_DIR is. Ended with the test.
@@ -24,18 +26,33 @@ public:
                      runtimeDir, {});
     }
 
-    // sway on wlroots' headless back-end with the given configuration file.
+    // sway on wlroots' headless back-end with the given configuration file. sway refuses to run
+    // as root, so under root it runs as nobody: runtimeDir and config must be reachable for it.
     bool startSway(const QString &runtimeDir, const QString &config) {
         const QString sway = QStandardPaths::findExecutable(QStringLiteral("sway"));
         if (sway.isEmpty())
             return false;
+        QString program = sway;
+        QStringList arguments{QStringLiteral("--config"), config};
+        if (::geteuid() == 0) {
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (setpriv.isEmpty() ||
+                ::chown(QFile::encodeName(runtimeDir).constData(), kNobody, kNobody) != 0)
+                return false;
+            arguments = QStringList{QStringLiteral("--reuid=%1").arg(kNobody),
+                                    QStringLiteral("--regid=%1").arg(kNobody),
+                                    QStringLiteral("--clear-groups"), sway} +
+                        arguments;
+            program = setpriv;
+        }
         QProcessEnvironment extra;
         extra.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
         extra.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
         extra.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
+        extra.insert(QStringLiteral("HOME"), runtimeDir);
         // sway names its socket itself; the folder is empty, so the first one is "wayland-1".
         m_socket = QStringLiteral("wayland-1");
-        return start(sway, {QStringLiteral("--config"), config}, runtimeDir, extra);
+        return start(program, arguments, runtimeDir, extra);
     }
 
     ~PrivateWaylandCompositor() {
@@ -73,6 +90,7 @@ private:
         return true;
     }
 
+    static constexpr uid_t kNobody = 65534;
     QProcess m_process;
     QString m_socket = QStringLiteral("wayland-tarvo");
 };

@@ -26,6 +26,8 @@ public:
     virtual bool isAvailable() const = 0;
     virtual QString backendName() const = 0;
     virtual Problem problem() const { return Problem::None; }
+    // Why isAvailable() is false, for the log; empty when there is nothing to add.
+    virtual QString unavailableReason() const { return {}; }
 
     // Returns false when nothing was typed: unavailable, unknown key code or a failed write.
     bool postKeyboardEvent(quint16 macKeyCode, quint64 macFlags, bool keyDown);

@@ -2,6 +2,7 @@
 
 #include "platform/keys/RecordingKeystrokeInjector.h"
 #include "platform/keys/UinputKeystrokeInjector.h"
+#include "platform/keys/WaylandVirtualKeyboardInjector.h"
 #include "platform/keys/XTestKeystrokeInjector.h"
 
 #include <QLoggingCategory>
@@ -52,14 +53,24 @@ std::unique_ptr<KeystrokeInjector> create(const QProcessEnvironment &environment
         return uinput;
     }
     const KeystrokeInjector::Problem problem = uinput->problem();
+    if (!environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty() && backends.waylandKeyboard) {
+        std::unique_ptr<KeystrokeInjector> keyboard = backends.waylandKeyboard();
+        if (keyboard->isAvailable()) {
+            qCInfo(lcKeys).noquote() << "keystrokes are typed through" << keyboard->backendName()
+                                     << QStringLiteral("(%1)").arg(QLatin1String(uinputFailure(problem)));
+            return keyboard;
+        }
+        qCInfo(lcKeys).noquote() << keyboard->backendName()
+                                 << "is unavailable:" << keyboard->unavailableReason();
+    }
     if (isWaylandSession(environment)) {
         qCWarning(lcKeys).noquote() << "no keystroke backend:" << uinputFailure(problem)
                                     << "- on a Wayland session XTest reaches only X11 applications";
         return std::make_unique<NoKeystrokeInjector>(problem);
     }
     if (std::unique_ptr<KeystrokeInjector> xtest = backends.xtest(); xtest->isAvailable()) {
-        qCInfo(lcKeys).noquote() << "keystrokes are typed through" << xtest->backendName() << "("
-                                 << uinputFailure(problem) << ")";
+        qCInfo(lcKeys).noquote() << "keystrokes are typed through" << xtest->backendName()
+                                 << QStringLiteral("(%1)").arg(QLatin1String(uinputFailure(problem)));
         return xtest;
     }
     qCWarning(lcKeys).noquote() << "no keystroke backend:" << uinputFailure(problem)
@@ -70,7 +81,8 @@ std::unique_ptr<KeystrokeInjector> create(const QProcessEnvironment &environment
 std::unique_ptr<KeystrokeInjector> create() {
     return create(QProcessEnvironment::systemEnvironment(),
                   {[] { return std::make_unique<UinputKeystrokeInjector>(); },
-                   [] { return std::make_unique<XTestKeystrokeInjector>(); }});
+                   [] { return std::make_unique<XTestKeystrokeInjector>(); },
+                   [] { return std::make_unique<WaylandVirtualKeyboardInjector>(); }});
 }
 
 } // namespace KeystrokeInjectorFactory

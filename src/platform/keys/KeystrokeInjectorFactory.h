@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 
-// Picks the keystroke backend for this session: the uinput keyboard when /dev/uinput is
-// writable, else XTest when $DISPLAY names an X11 display and the session is not Wayland (there
-// XTest reaches only X11 clients), else an injector that reports itself unavailable.
+// Picks the keystroke backend for this session, in this order: the uinput keyboard when
+// /dev/uinput is writable; on a Wayland display, the compositor's virtual keyboard where it
+// offers one (wlroots compositors); XTest when $DISPLAY names an X11 display and the session is
+// not Wayland (there XTest reaches only X11 clients); else an injector that reports itself
+// unavailable.
 // TARVO_KEYSTROKES=dry records instead of typing. The choice is logged.
 namespace KeystrokeInjectorFactory {
 
@@ -16,6 +18,7 @@ using Maker = std::function<std::unique_ptr<KeystrokeInjector>()>;
 struct Backends {
     Maker uinput;
     Maker xtest;
+    Maker waylandKeyboard; // none: not tried
 };
 
 // XDG_SESSION_TYPE=wayland or WAYLAND_DISPLAY set.
