@@ -109,9 +109,6 @@ int main(int argc, char **argv) {
         return 1;
     }
     DisplayPlatform::choose();
-    // The assistant window's web engine needs this before the application exists, even though
-    // it starts only when that window is first opened.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     DisplayPlatform::reportStarted(QGuiApplication::platformName());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -3,3 +3,5 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcAssistant)
+// The helper program's own lines, beside the window's.
+Q_DECLARE_LOGGING_CATEGORY(lcAssistantHelper)

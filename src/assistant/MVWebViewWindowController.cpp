@@ -150,6 +150,8 @@ void MVWebViewWindowController::showWebView() {
 }
 
 QUrl MVWebViewWindowController::getUrl() const {
+    if (m_c.startAddress)
+        return m_c.startAddress();
     UrlFields fields;
     fields.sn = m_c.serialNumber ? m_c.serialNumber() : QString();
     fields.type = m_c.mouseType ? m_c.mouseType() : 0;
@@ -160,14 +162,7 @@ QUrl MVWebViewWindowController::getUrl() const {
 
 QString MVWebViewWindowController::getUrl(const QString &baseUrl, const QString &pageKey,
                                           const UrlFields &fields) {
-    const QString plain =
-        QStringLiteral("channel_id=01&device_id=%1&model=%2&pcid=%3&timestramp=%4&action=%5")
-            .arg(fields.sn, QString::number(fields.type), fields.pcid, QString::number(fields.nowSeconds),
-                 QStringLiteral("click"));
-    const QByteArray data = plain.toUtf8().toBase64();
-    const QByteArray cc = QCryptographicHash::hash(data + pageKey.toUtf8(), QCryptographicHash::Md5).toHex();
-    return QStringLiteral("%1#/?key=AI&data=%2&cc=%3")
-        .arg(baseUrl, QString::fromLatin1(data), QString::fromLatin1(cc));
+    return AssistantClient::getUrl(baseUrl, pageKey, fields);
 }
 
 MVWebViewWindowController::Navigation MVWebViewWindowController::navigationPolicy(const QUrl &url,
@@ -242,12 +237,25 @@ void MVWebViewWindowController::answerDeviceQuery(const QJsonObject &body) {
     const QString onSuccess = body.value(QLatin1String("onSuccess")).toString();
     if (onSuccess.isEmpty())
         return;
-    QJsonObject reply;
-    reply.insert(QStringLiteral("message"), QStringLiteral("获取成功"));
-    reply.insert(QStringLiteral("code"), 0);
-    reply.insert(QStringLiteral("data"), m_c.serialNumber ? m_c.serialNumber() : QString());
-    reply.insert(QStringLiteral("request"), body.value(QLatin1String("request")));
-    injectJsCode(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)), onSuccess);
+    const QJsonValue request = body.value(QLatin1String("request"));
+    if (!m_c.deviceQuery) {
+        injectJsCode(
+            QString::fromUtf8(QJsonDocument(AssistantClient::deviceReply(
+                                                m_c.serialNumber ? m_c.serialNumber() : QString(), request))
+                                  .toJson(QJsonDocument::Compact)),
+            onSuccess);
+        return;
+    }
+    const QUrl origin = m_page ? m_page->url().adjusted(QUrl::RemovePath | QUrl::RemoveQuery |
+                                                        QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                               : QUrl();
+    const QPointer<MVWebViewWindowController> self(this);
+    m_c.deviceQuery(origin, request, [self, onSuccess](const QJsonObject &reply) {
+        // The page may have moved on meanwhile; only the assistant's own page gets the answer.
+        if (self && self->showsAssistantPage())
+            self->injectJsCode(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)),
+                               onSuccess);
+    });
 }
 
 bool MVWebViewWindowController::showsAssistantPage() const {
@@ -437,6 +445,8 @@ bool MVWebViewWindowController::eventFilter(QObject *watched, QEvent *event) {
     // Closing only hides the window; the next opening starts from a fresh address. A new start
     // address differs only in its fragment, which the engine would treat as a jump within the
     // same page, so the page is left first.
+    if (watched == m_window && event->type() == QEvent::Close)
+        QMetaObject::invokeMethod(this, &MVWebViewWindowController::windowClosed, Qt::QueuedConnection);
     if (watched == m_window && event->type() == QEvent::Close && m_page) {
         m_restarts->reset();
         showError(false);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "assistant/client/AssistantClient.h"
+
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
 #include <QPointer>
@@ -24,8 +27,8 @@ class QWebEngineProfile;
 class QWebEngineView;
 
 // The assistant web window: the partner's assistant page in an embedded browser, signed with the
-// mouse's identity. QtWebEngine starts only when the window is first shown, so the tray
-// application alone runs no render process.
+// mouse's identity. It lives in the helper program tarvo-assistant; QtWebEngine starts only when
+// the window is first shown.
 class MVWebViewWindowController : public QObject {
     Q_OBJECT
 public:
@@ -43,17 +46,19 @@ public:
         std::function<void(const QString &text)> toast;
         QString downloadsFolder;
         QString profileStorage; // empty: nothing of the page is kept on disk
+        // When set, the start address comes from here instead of being signed in this process.
+        std::function<QUrl()> startAddress = {};
+        // When set, answers the page's device query instead of serialNumber: origin is the page's,
+        // answer takes the reply.
+        std::function<void(const QUrl &origin, const QJsonValue &request,
+                           std::function<void(const QJsonObject &reply)> answer)>
+            deviceQuery = {};
     };
 
     // What happens to one navigation request.
     enum class Navigation { Allow, ReadBlob, OpenOutside, Refuse };
 
-    struct UrlFields {
-        QString sn;
-        qint64 type = 0;
-        QString pcid;
-        qint64 nowSeconds = 0;
-    };
+    using UrlFields = AssistantClient::UrlFields;
 
     static constexpr const char *kUserAgent = "QDeskora";
     // At most one address goes to the desktop's browser in this time.
@@ -88,6 +93,10 @@ public:
     QWebEngineView *webView() const { return m_webView; }
     // Shown instead of the page once its render process kept ending.
     QLabel *errorView() const { return m_errorView; }
+
+signals:
+    // The user closed the window.
+    void windowClosed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

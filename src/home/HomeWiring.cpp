@@ -10,7 +10,7 @@
 #include "app/MVUserInfoData.h"
 #include "app/NotificationCenter.h"
 #include "app/XLTLocalizedString.h"
-#include "assistant/MVWebViewWindowController.h"
+#include "assistant/client/AssistantClient.h"
 #include "bluetooth/BLEModel.h"
 #include "cloud/MVGetSystemIpScene.h"
 #include "cloud/MVHomeViewModel.h"
@@ -112,7 +112,7 @@ MVNewHomeViewController::Collaborators HomeWiring::collaborators(QObject *owner)
         AppDelegate *delegate = AppDelegate::instance();
         return delegate && delegate->selfStartUponStartup(enable);
     };
-    c.showWebView = [] { MVWebViewWindowController::sharedMVWebViewWindowController()->showWebView(); };
+    c.showWebView = [] { AssistantClient::sharedAssistantClient()->showWebView(); };
     c.rebuildStatusItem = [] {
         if (AppDelegate *delegate = AppDelegate::instance())
             delegate->addStatusItem();

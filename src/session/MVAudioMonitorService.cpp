@@ -322,9 +322,7 @@ void MVAudioMonitorService::dealWithAsrResult() {
         break;
     case kCommandReleased:
         if (isGPTModelDevice()) {
-            typeRecognisedText();
-            const auto sendEnter = m_c.actions.sendEnterWithModeIsBlueTooth;
-            m_c.scheduler.schedule(kAssistantReturnDelayMs, [sendEnter] { call(sendEnter, false); });
+            typeIntoAssistant();
         } else {
             call(m_c.actions.requestMatchingCmd, recognisedText());
         }
@@ -406,6 +404,21 @@ void MVAudioMonitorService::typeRecognisedText() {
     const QString text = recognisedText();
     qCInfo(lcSession).noquote() << "delivering text:" << loggedText(text);
     call(m_c.actions.copyAndPasteResult, text, false);
+}
+
+void MVAudioMonitorService::typeIntoAssistant() {
+    const QPointer<MVAudioMonitorService> self(this);
+    const auto type = [self] {
+        if (!self)
+            return;
+        self->typeRecognisedText();
+        const auto sendEnter = self->m_c.actions.sendEnterWithModeIsBlueTooth;
+        self->m_c.scheduler.schedule(kAssistantReturnDelayMs, [sendEnter] { call(sendEnter, false); });
+    };
+    if (m_c.tools.whenWebViewShown)
+        m_c.tools.whenWebViewShown(type);
+    else
+        type();
 }
 
 void MVAudioMonitorService::pressAssistantKey(qint64 code) {

@@ -48,6 +48,9 @@ public:
         std::function<bool()> isGPTModelDevice;
         std::function<void(bool isAiPress)> setIsAiPress;
         std::function<void()> showWebView;
+        // Runs the given step once the assistant window is shown and focused (bounded), so that
+        // what is typed lands in it.
+        std::function<void(std::function<void()>)> whenWebViewShown = {};
         std::function<void()> showRedDot;
         std::function<void()> dismissRedDot;
         std::function<void()> showPartialZoom;
@@ -117,6 +120,7 @@ private:
     void handleResult(quint64 session, bool success, const QString &text, qint64 resultType);
     void deliverAwaitedResult();
     void typeRecognisedText();
+    void typeIntoAssistant();
     void pressAssistantKey(qint64 code);
     bool isGPTModelDevice() const;
     bool receiverCarriesMKeyFunctions() const;

@@ -247,10 +247,18 @@ void MVAudioMonitorServiceForBLE::dealWithAsrResultWithasrResultType(qint64) {
         typeRecognisedText();
         break;
     case kCommandReleased:
-        if (isGPTModelDevice())
-            typeThenReturn();
-        else
+        if (!isGPTModelDevice()) {
             call(m_c.actions.requestMatchingCmd, recognisedText());
+        } else if (m_c.tools.whenWebViewShown) {
+            // What is typed must land in the assistant window, so it waits for its focus.
+            const QPointer<MVAudioMonitorServiceForBLE> self(this);
+            m_c.tools.whenWebViewShown([self] {
+                if (self)
+                    self->typeThenReturn();
+            });
+        } else {
+            typeThenReturn();
+        }
         break;
     case kTranslationReleased:
         if (m_c.deviceType && m_c.deviceType() == kReturnAfterTranslationType)

@@ -1,10 +1,9 @@
 #include "session/MVSpeechViewShow.h"
 
-#include "platform/desktop/PassiveWindow.h"
-
-#include "assistant/MVWebViewWindowController.h"
+#include "assistant/client/AssistantClient.h"
 #include "platform/Platform.h"
 #include "platform/ThreadHop.h"
+#include "platform/desktop/PassiveWindow.h"
 #include "session/SpeechViewImages.h"
 
 #include <QApplication>
@@ -48,7 +47,7 @@ MVSpeechViewShow *MVSpeechViewShow::sharedMVSpeechViewShow() {
         MVSpeechViewShow *indicator = nullptr;
         const auto create = [&indicator] {
             indicator = new MVSpeechViewShow(Platform::scheduler(), [] {
-                return MVWebViewWindowController::sharedMVWebViewWindowController()->isGPTModelDevice();
+                return AssistantClient::sharedAssistantClient()->isGPTModelDevice();
             });
         };
         // Widgets exist only on the main thread; start-up creates the indicator there first.

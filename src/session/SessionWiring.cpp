@@ -10,7 +10,7 @@
 #include "app/MVUserInfoData.h"
 #include "app/NotificationCenter.h"
 #include "app/ServiceConfig.h"
-#include "assistant/MVWebViewWindowController.h"
+#include "assistant/client/AssistantClient.h"
 #include "bluetooth/BLEModel.h"
 #include "bluetooth/BLETool.h"
 #include "engines/MVAIUIWebApiAsrService.h"
@@ -61,13 +61,14 @@ MVAudioMonitorService::Actions SessionWiring::actions() {
 namespace {
 MVAudioMonitorService::Tools assistantTools() {
     MVAudioMonitorService::Tools tools;
-    tools.isGPTModelDevice = [] {
-        return MVWebViewWindowController::sharedMVWebViewWindowController()->isGPTModelDevice();
-    };
+    tools.isGPTModelDevice = [] { return AssistantClient::sharedAssistantClient()->isGPTModelDevice(); };
     tools.setIsAiPress = [](bool isAiPress) {
-        MVWebViewWindowController::sharedMVWebViewWindowController()->setIsAiPress(isAiPress);
+        AssistantClient::sharedAssistantClient()->setIsAiPress(isAiPress);
     };
-    tools.showWebView = [] { MVWebViewWindowController::sharedMVWebViewWindowController()->showWebView(); };
+    tools.showWebView = [] { AssistantClient::sharedAssistantClient()->showWebView(); };
+    tools.whenWebViewShown = [](std::function<void()> then) {
+        AssistantClient::sharedAssistantClient()->whenShown(std::move(then));
+    };
     return tools;
 }
 

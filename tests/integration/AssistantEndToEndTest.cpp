@@ -1,6 +1,8 @@
 // The assistant window of the real tarvo, opened by the search key of the virtual mouse, against
 // local stand-ins: the assistant's own page is answered, while another site that a link inside
 // the assistant leads to cannot make tarvo's network client reach a service on this computer.
+// The window lives in the helper program tarvo-assistant: tarvo itself maps no web engine, and
+// a helper that is killed takes no voice session with it.
 #include "TarvoProcess.h"
 #include "Wait.h"
 #include "peers/AssistantPagePeer.h"
@@ -10,8 +12,10 @@
 #include <QFileInfo>
 #include <QNetworkProxy>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 namespace {
 
@@ -19,11 +23,83 @@ namespace {
 constexpr int kTimeoutMs = 90000;
 constexpr auto kSearchKey = "65";
 
+// Libraries that only the web window needs: the engine, Quick and QML that it pulls in, and the
+// OpenGL driver (Mesa and the LLVM it runs on). QtGui itself links the small GLVND dispatch
+// libraries (libGLX, libOpenGL, libEGL), which load no driver until a context is made.
+const QRegularExpression kWebWindowLibraries(QStringLiteral(
+    R"((libQt6WebEngine|libQt6Quick|libQt6Qml|libLLVM|libgallium|_dri\.so|libGLX_mesa|libEGL_mesa|/libGL\.so))"));
+
+// The web window's libraries mapped into a process.
+QStringList webWindowLibraries(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<cannot read the mappings of %1>").arg(pid)};
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString path = QString::fromUtf8(line.mid(line.indexOf('/')));
+        if (line.contains('/') && kWebWindowLibraries.match(path).hasMatch() && !found.contains(path))
+            found.append(path);
+    }
+    return found;
+}
+
+// The assistant helpers tarvo started, by process id.
+QList<qint64> assistantHelpers(qint64 tarvo) {
+    QList<qint64> found;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(tarvo));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(task + QStringLiteral("/children")));
+        if (!children.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &child : children.readAll().simplified().split(' ')) {
+            if (!child.isEmpty() && QFileInfo(QStringLiteral("/proc/%1/exe").arg(QString::fromLatin1(child)))
+                                        .symLinkTarget()
+                                        .endsWith(QLatin1String("/tarvo-assistant")))
+                found.append(child.toLongLong());
+        }
+    }
+    return found;
+}
+
+// A PulseAudio of the test's own with a silent input: a voice session needs an audio input.
+class PrivatePulse {
+public:
+    explicit PrivatePulse(const QTemporaryDir &dir) : m_socket(dir.filePath(QStringLiteral("pulse.sock"))) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), dir.path());
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(
+            QStringLiteral("pulseaudio"),
+            {QStringLiteral("--daemonize=no"), QStringLiteral("-n"), QStringLiteral("--exit-idle-time=-1"),
+             QStringLiteral("--disallow-exit"),
+             QStringLiteral("--load=module-native-protocol-unix socket=%1 auth-anonymous=1").arg(m_socket),
+             QStringLiteral("--load=module-null-sink sink_name=test_out"),
+             QStringLiteral("--load=module-null-source source_name=test_in")});
+    }
+    ~PrivatePulse() {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    bool ready() {
+        return waitUntil([&] { return QFileInfo::exists(m_socket); }, 10000);
+    }
+    QString server() const { return QStringLiteral("PULSE_SERVER=unix:") + m_socket; }
+
+private:
+    QString m_socket;
+    QProcess m_process;
+};
+
 // tarvo with virtual devices in a session of its own, and its log.
 class Tarvo {
 public:
-    Tarvo(const QTemporaryDir &dir, const QString &assistantUrl) : m_dir(dir) {
+    Tarvo(const QTemporaryDir &dir, const QString &assistantUrl, const QStringList &extraEnvironment = {})
+        : m_dir(dir) {
         QProcessEnvironment env = isolatedSession(dir);
+        for (const QString &entry : extraEnvironment)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("TARVO_KEYSTROKES"), QStringLiteral("dry"));
         env.insert(QStringLiteral("TARVO_ASSISTANT_URL"), assistantUrl);
@@ -161,5 +237,156 @@ window.webkit.messageHandlers.CefViewQuery.postMessage({ request: 'getSn', onSuc
     EXPECT_TRUE(refused("PlaySound")) << qPrintable(tarvo.log());
     EXPECT_EQ(tarvo.log().count(QStringLiteral("refused: PlaySound")), 1);
     EXPECT_TRUE(other.paths().filter(QStringLiteral("/leaked")).isEmpty());
+    EXPECT_EQ(tarvo.process().state(), QProcess::Running);
+}
+
+namespace {
+// The assistant's page, which the tests count the requests of.
+bool pageRequested(const AssistantPagePeer &assistant, int times) {
+    return waitUntil(
+        [&] { return assistant.paths().count(QString::fromLatin1(AssistantPagePeer::kPagePath)) >= times; },
+        kTimeoutMs);
+}
+} // namespace
+
+TEST(AssistantEndToEnd, TarvoMapsNoWebEngineBeforeOrAfterTheAssistantWindow) {
+    if (!QFileInfo::exists(tarvoPath()))
+        GTEST_SKIP() << "tarvo is not built";
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    AssistantPagePeer assistant;
+    ASSERT_TRUE(assistant.isListening());
+    QTemporaryDir dir;
+    Tarvo tarvo(dir, assistant.pageUrl());
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(tarvo.socketPath()); }, kTimeoutMs))
+        << qPrintable(tarvo.log());
+    Mouse mouse(tarvo.socketPath());
+    mouse.command("attach kind=6");
+    ASSERT_TRUE(mouse.saw(QStringLiteral("request device info"))) << qPrintable(mouse.output());
+    const qint64 pid = tarvo.process().processId();
+    EXPECT_EQ(webWindowLibraries(pid), QStringList());
+    EXPECT_TRUE(assistantHelpers(pid).isEmpty());
+
+    mouse.command("device battery=80 dpi=46 led=1 type=6 devnum=1 sn=0123456789ab");
+    mouse.command(QByteArray("press ") + kSearchKey);
+    ASSERT_TRUE(pageRequested(assistant, 1)) << qPrintable(tarvo.log());
+    const QList<qint64> helpers = assistantHelpers(pid);
+    ASSERT_EQ(helpers.size(), 1) << qPrintable(tarvo.log());
+    // The helper does the web engine's work, tarvo none of it.
+    EXPECT_FALSE(webWindowLibraries(helpers.first()).isEmpty());
+    EXPECT_EQ(webWindowLibraries(pid), QStringList());
+}
+
+namespace {
+// The speech is English.
+void recogniseEnglish(const QTemporaryDir &dir) {
+    const QString settings = dir.filePath(QStringLiteral("xdg_config_home/Tarvo"));
+    QDir().mkpath(settings);
+    QFile ini(settings + QStringLiteral("/Tarvo.ini"));
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write("[General]\naudioLanguageIndexKey=4\n");
+}
+
+const QString kSpeech = QStringLiteral("/usr/share/pocketsphinx/test/data/goforward.raw");
+} // namespace
+
+TEST(AssistantEndToEnd, CommandKeyTypesWhatWasSaidIntoTheFocusedAssistantThenReturn) {
+    if (!QFileInfo::exists(tarvoPath()))
+        GTEST_SKIP() << "tarvo is not built";
+    ASSERT_TRUE(QFile::exists(kSpeech));
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    AssistantPagePeer assistant;
+    ASSERT_TRUE(assistant.isListening());
+    QTemporaryDir dir;
+    recogniseEnglish(dir);
+    PrivatePulse pulse(dir);
+    ASSERT_TRUE(pulse.ready()) << "pulseaudio did not start";
+    // The cloud stand-in, which sends its words once the audio has ended, as the demo's does.
+    QProcess aiui;
+    aiui.start(QStringLiteral(TARVO_BUILD_DIR "/tests/peers/tarvo-asr-peer"),
+               {QStringLiteral("aiui"), QStringLiteral("--text"), QStringLiteral("go forward ten meters")});
+    QString aiuiOutput;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            aiuiOutput += QString::fromUtf8(aiui.readAllStandardOutput());
+            return aiuiOutput.contains(QLatin1Char('\n'));
+        },
+        kTimeoutMs));
+    // "listening; run the application with TARVO_AIUI_URL=... TARVO_AIUI_APPID=... TARVO_AIUI_APIKEY=..."
+    QStringList environment =
+        aiuiOutput.section(QStringLiteral("with "), 1).trimmed().split(QLatin1Char(' '));
+    ASSERT_EQ(environment.filter(QStringLiteral("TARVO_AIUI_")).size(), 3) << qPrintable(aiuiOutput);
+    environment << QStringLiteral("TARVO_LOG_TEXT=1") << pulse.server();
+    Tarvo tarvo(dir, assistant.pageUrl(), environment);
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(tarvo.socketPath()); }, kTimeoutMs))
+        << qPrintable(tarvo.log());
+    Mouse mouse(tarvo.socketPath());
+    mouse.command("attach kind=6");
+    ASSERT_TRUE(mouse.saw(QStringLiteral("request device info"))) << qPrintable(mouse.output());
+    mouse.command("device battery=80 dpi=2 led=1 type=2 devnum=16 sn=123456789abc state=1");
+    mouse.command("sleep-ms 1200");
+    mouse.command("press 35");
+    mouse.command("stream " + kSpeech.toUtf8());
+    mouse.command("release 36");
+
+    ASSERT_TRUE(mouse.saw(QStringLiteral("output: paste"))) << qPrintable(tarvo.log());
+    ASSERT_TRUE(mouse.saw(QStringLiteral("output: Return"))) << qPrintable(mouse.output());
+    aiui.kill();
+    aiui.waitForFinished();
+    const QString log = tarvo.log();
+    EXPECT_TRUE(assistant.paths().contains(QString::fromLatin1(AssistantPagePeer::kPagePath)));
+    const qsizetype shown = log.indexOf(QStringLiteral("the assistant window is shown"));
+    const qsizetype typed = log.indexOf(QStringLiteral("delivering text: \"go forward ten meters\""));
+    ASSERT_GE(shown, 0) << qPrintable(log);
+    ASSERT_GE(typed, 0) << qPrintable(log);
+    EXPECT_LT(shown, typed) << qPrintable(log);
+    // Return follows the paste.
+    EXPECT_LT(mouse.output().indexOf(QStringLiteral("output: paste")),
+              mouse.output().indexOf(QStringLiteral("output: Return")));
+}
+
+TEST(AssistantEndToEnd, KilledHelperStartsAgainOnTheNextShowingWhileAVoiceSessionCompletes) {
+    if (!QFileInfo::exists(tarvoPath()))
+        GTEST_SKIP() << "tarvo is not built";
+    ASSERT_TRUE(QFile::exists(kSpeech));
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    AssistantPagePeer assistant;
+    ASSERT_TRUE(assistant.isListening());
+    QTemporaryDir dir;
+    recogniseEnglish(dir);
+    PrivatePulse pulse(dir);
+    ASSERT_TRUE(pulse.ready()) << "pulseaudio did not start";
+    Tarvo tarvo(
+        dir, assistant.pageUrl(),
+        {QStringLiteral("TARVO_OFFLINE_RECOGNITION=1"), QStringLiteral("TARVO_LOG_TEXT=1"), pulse.server()});
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(tarvo.socketPath()); }, kTimeoutMs))
+        << qPrintable(tarvo.log());
+    Mouse mouse(tarvo.socketPath());
+    mouse.command("attach kind=6");
+    ASSERT_TRUE(mouse.saw(QStringLiteral("request device info"))) << qPrintable(mouse.output());
+    mouse.command("device battery=80 dpi=2 led=1 type=2 devnum=16 sn=123456789abc state=1");
+    mouse.command(QByteArray("press ") + kSearchKey);
+    ASSERT_TRUE(pageRequested(assistant, 1)) << qPrintable(tarvo.log());
+    const qint64 pid = tarvo.process().processId();
+    const QList<qint64> first = assistantHelpers(pid);
+    ASSERT_EQ(first.size(), 1);
+
+    ::kill(pid_t(first.first()), SIGKILL);
+    mouse.command("press 33");
+    mouse.command("stream " + kSpeech.toUtf8());
+    mouse.command("release 34");
+    EXPECT_TRUE(mouse.saw(QStringLiteral("streaming"))) << qPrintable(mouse.output());
+    EXPECT_TRUE(waitUntil(
+        [&] { return tarvo.log().contains(QStringLiteral("result window: go forward ten meters")); },
+        kTimeoutMs))
+        << qPrintable(tarvo.log());
+    EXPECT_EQ(tarvo.log().count(QStringLiteral("the assistant helper ended unexpectedly")), 1)
+        << qPrintable(tarvo.log());
+    EXPECT_TRUE(assistantHelpers(pid).isEmpty());
+
+    mouse.command(QByteArray("press ") + kSearchKey);
+    ASSERT_TRUE(pageRequested(assistant, 2)) << qPrintable(tarvo.log());
+    const QList<qint64> second = assistantHelpers(pid);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_NE(second.first(), first.first());
     EXPECT_EQ(tarvo.process().state(), QProcess::Running);
 }

@@ -1,0 +1,3 @@
+#include "assistant/client/AssistantClientLog.h"
+
+Q_LOGGING_CATEGORY(lcAssistantClient, "tarvo.assistant.client")
