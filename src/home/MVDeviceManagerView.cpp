@@ -106,7 +106,7 @@ void MVDeviceManagerView::fillTexts() {
     m_ui->dpiLb->setText(QStringLiteral("DPI"));
     m_ui->baseSetDPISetBtn->setAccessibleName(QStringLiteral("DPI"));
     m_ui->powerImageView->setAccessibleName(XLTLocalizedString::xltAppLocalizedString("电量"));
-    m_ui->OTAButton->setAccessibleName(XLTLocalizedString::xltAppLocalizedString("更新"));
+    showOTAState();
     m_ui->OTAProgressIndicator->setAccessibleName(XLTLocalizedString::xltAppLocalizedString("升级中"));
     nameButtons();
     alignFormLabels();
@@ -333,8 +333,7 @@ void MVDeviceManagerView::applyConnectionMode() {
     }
     for (QWidget *widget :
          {static_cast<QWidget *>(m_ui->microphoneStatusView), static_cast<QWidget *>(m_ui->microphoneImgView),
-          static_cast<QWidget *>(m_ui->microphoneStatusTitleView),
-          static_cast<QWidget *>(m_ui->defaultMicphoneView)})
+          static_cast<QWidget *>(m_ui->microphoneStatusTitleView)})
         widget->setVisible(!bluetooth);
 }
 
@@ -424,14 +423,14 @@ void MVDeviceManagerView::checkIfFirmwareVersionShouldUpdate() {
         m_offer = offer;
         m_ui->OTAButton->show();
         m_ui->OTAButton->setEnabled(true);
-        m_ui->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("更新"));
-        m_ui->OTAButton->setAccessibleName(m_ui->OTAButton->text());
+        m_otaState = OTAState::Offered;
+        showOTAState();
     });
 }
 
 void MVDeviceManagerView::OTABtnClick() {
-    m_ui->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("升级中"));
-    m_ui->OTAButton->setAccessibleName(m_ui->OTAButton->text());
+    m_otaState = OTAState::Updating;
+    showOTAState();
     m_ui->OTAButton->setEnabled(false);
     m_updatingFirmware = true;
     OTAActionFunction();
@@ -440,12 +439,11 @@ void MVDeviceManagerView::OTABtnClick() {
 void MVDeviceManagerView::failFirmwareUpdate(int code, const QString &description) {
     qCWarning(lcDevicePage).noquote() << "firmware update failed:" << description;
     m_updatingFirmware = false;
-    m_ui->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("错误:%1").arg(code));
-    m_ui->OTAButton->setAccessibleName(m_ui->OTAButton->text());
-    // Again only with an offer still standing.
+    m_otaState = OTAState::Failed;
+    m_otaError = code;
+    showOTAState();
+    // Again only with an offer still standing. The progress stays where the update stopped.
     m_ui->OTAButton->setEnabled(m_offer.isValid());
-    m_ui->OTAProgressIndicator->hide();
-    m_ui->laserPenManagerView->hide();
 }
 
 void MVDeviceManagerView::OTAActionFunction() {
@@ -511,15 +509,35 @@ void MVDeviceManagerView::firmwareRead(const FirmwareOffer &offer, const QByteAr
         m_updatingFirmware = false;
         // The mouse reboots into the new firmware; its next device information checks again.
         m_offer = FirmwareOffer();
-        m_ui->OTAButton->setText(XLTLocalizedString::xltAppLocalizedString("升级完成"));
-        m_ui->OTAButton->setAccessibleName(m_ui->OTAButton->text());
+        m_otaState = OTAState::Done;
+        showOTAState();
         m_ui->OTAButton->setEnabled(false);
         m_ui->OTAProgressIndicator->hide();
-        m_ui->laserPenManagerView->hide();
     };
     observer.onOTAUpdateStatusFailure = [this, alive](int code) {
         if (!alive.expired())
             failFirmwareUpdate(code, QStringLiteral("OTA error %1").arg(code));
     };
     c().startFirmwareUpdate(offer, firmware, std::move(observer));
+}
+
+void MVDeviceManagerView::showOTAState() {
+    QString text;
+    switch (m_otaState) {
+    case OTAState::Offered:
+        text = XLTLocalizedString::xltAppLocalizedString("更新");
+        break;
+    case OTAState::Updating:
+        text = XLTLocalizedString::xltAppLocalizedString("升级中");
+        break;
+    case OTAState::Done:
+        text = XLTLocalizedString::xltAppLocalizedString("升级完成");
+        break;
+    case OTAState::Failed:
+        text = XLTLocalizedString::xltAppLocalizedString("错误:%1").arg(m_otaError);
+        break;
+    }
+    // A screen reader hears what the button reads.
+    m_ui->OTAButton->setText(text);
+    m_ui->OTAButton->setAccessibleName(text);
 }

@@ -52,6 +52,8 @@ private:
     void OTAActionFunction();
     void firmwareRead(const FirmwareOffer &offer, const QByteArray &firmware);
     void failFirmwareUpdate(int code, const QString &description);
+    // The update button's text and name in the interface language.
+    void showOTAState();
 
     std::unique_ptr<Ui::MVDeviceManagerView> m_ui;
     // The image the update button writes; none while a check that may replace it runs.
@@ -59,5 +61,8 @@ private:
     // The mouse (family, version, serial number) the last firmware check was for.
     QString m_firmwareCheckedFor;
     bool m_updatingFirmware = false;
+    enum class OTAState { Offered, Updating, Done, Failed };
+    OTAState m_otaState = OTAState::Offered;
+    int m_otaError = 0;
     quint64 m_firmwareReads = 0;
 };

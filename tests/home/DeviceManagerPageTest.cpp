@@ -1,8 +1,10 @@
 #include "HomeFixture.h"
 #include "Wait.h"
+#include "app/MVLanguageManager.h"
 #include "app/MVMouseInfoItem.h"
 #include "app/XLTLocalizedString.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,6 +12,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+MVLanguageManager &languages() {
+    return MVLanguageManager::sharedMVLanguageManager();
+}
 QString T(const char *text) {
     return XLTLocalizedString::xltAppLocalizedString(QString::fromUtf8(text));
 }
@@ -289,4 +294,112 @@ TEST(DeviceManagerPage, TheButtonWritesOnlyWhatTheLastCheckOfferedForThisMouse) 
     f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
     EXPECT_EQ(f.firmwareChecks, 2);
     EXPECT_FALSE(button->isEnabled());
+}
+
+namespace {
+// What a screen reader hears for a control.
+QString spokenName(QWidget *widget) {
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+} // namespace
+
+TEST(DeviceManagerPage, AnUpdateAttemptKeepsTheLaserPenSectionAndAFailureKeepsTheProgress) {
+    HomeFixture f;
+    QTemporaryFile firmware;
+    ASSERT_TRUE(firmware.open());
+    firmware.write("\x0a\x0b");
+    firmware.flush();
+    f.firmwarePath = firmware.fileName();
+    f.bluetoothConnected = true;
+    MVMouseInfoItem *mouse = f.prefs->mouseInfoItem();
+    mouse->setDevieType(2);
+    mouse->setDeviceConnectionMode(3);
+    f.load();
+    f.home->show();
+    f.home->selectMenuRow(2);
+    f.center.post(QStringLiteral("HadUSBVidInfoNotification"));
+    f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
+    auto *laserPen = f.find("laserPenManagerView");
+    auto *progress = f.find<QProgressBar>("OTAProgressIndicator");
+    auto *button = f.find<QPushButton>("OTAButton");
+    ASSERT_TRUE(laserPen->isVisible());
+
+    button->click();
+    ASSERT_TRUE(waitUntil([&] { return !f.firmwareStarted.isEmpty(); }));
+    f.firmwareObserver.onOTAUpdateStart();
+    f.firmwareObserver.onOTAUpdateStatusDidChange(30);
+    f.firmwareObserver.onOTAUpdateStatusFailure(5);
+    EXPECT_TRUE(laserPen->isVisible());
+    // The bar sits in the mouse's section, which the pen's receiver hides.
+    EXPECT_FALSE(progress->isHidden());
+    EXPECT_EQ(progress->value(), 30);
+
+    f.firmwareStarted.clear();
+    button->click();
+    ASSERT_TRUE(waitUntil([&] { return !f.firmwareStarted.isEmpty(); }));
+    f.firmwareObserver.onOTAUpdateStart();
+    f.firmwareObserver.onOTAUpdateStatusCompletion();
+    EXPECT_TRUE(laserPen->isVisible());
+    EXPECT_TRUE(progress->isHidden());
+}
+
+TEST(DeviceManagerPage, BluetoothModeKeepsTheDefaultMicrophoneLine) {
+    HomeFixture f;
+    f.defaultMicrophone = QStringLiteral("USB Mic");
+    f.load();
+    f.home->show();
+    f.home->selectMenuRow(2);
+    f.prefs->mouseInfoItem()->setDeviceConnectionMode(2);
+    f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
+    EXPECT_TRUE(f.find("defaultMicphoneView")->isVisible());
+    for (const char *hidden : {"microphoneStatusView", "microphoneImgView", "microphoneStatusTitleView"})
+        EXPECT_FALSE(f.find(hidden)->isVisible()) << hidden;
+}
+
+TEST(DeviceManagerPage, TheUpdateButtonIsHeardAsItReads) {
+    languages().setUiLanguageIndex(0);
+    HomeFixture f;
+    QTemporaryFile firmware;
+    ASSERT_TRUE(firmware.open());
+    firmware.write("\x0a\x0b");
+    firmware.flush();
+    f.firmwarePath = firmware.fileName();
+    f.prefs->mouseInfoItem()->setDeviceConnectionMode(2);
+    f.load();
+    f.home->show();
+    f.home->selectMenuRow(2);
+    f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
+    auto *button = f.find<QPushButton>("OTAButton");
+    EXPECT_EQ(spokenName(button), T("更新"));
+
+    // Without the link: an error at once.
+    button->click();
+    EXPECT_EQ(spokenName(button), T("错误:%1").arg(202));
+
+    f.bluetoothConnected = true;
+    button->click();
+    EXPECT_EQ(spokenName(button), T("升级中"));
+    ASSERT_TRUE(waitUntil([&] { return !f.firmwareStarted.isEmpty(); }));
+
+    // The interface language changes while the update runs: text and name follow it together.
+    f.choose("baseSetUILanguageBtn", 2);
+    EXPECT_EQ(button->text(), T("升级中"));
+    EXPECT_EQ(spokenName(button), button->text());
+
+    f.firmwareObserver.onOTAUpdateStatusFailure(10011);
+    EXPECT_EQ(spokenName(button), T("错误:%1").arg(10011));
+    f.choose("baseSetUILanguageBtn", 0);
+    EXPECT_EQ(spokenName(button), T("错误:%1").arg(10011));
+    EXPECT_EQ(spokenName(button), button->text());
+
+    f.firmwareStarted.clear();
+    button->click();
+    ASSERT_TRUE(waitUntil([&] { return !f.firmwareStarted.isEmpty(); }));
+    f.firmwareObserver.onOTAUpdateStatusCompletion();
+    EXPECT_EQ(spokenName(button), T("升级完成"));
+    f.choose("baseSetUILanguageBtn", 2);
+    EXPECT_EQ(button->text(), T("升级完成"));
+    EXPECT_EQ(spokenName(button), button->text());
+    languages().setUiLanguageIndex(0);
 }
