@@ -3,14 +3,20 @@
 # mouse as a receiver of kind 6, the typing key held while real speech streams in as SBC audio.
 # Starts what a headless machine lacks (X display, PulseAudio with a null input, session bus)
 # only when it is missing, and keeps everything else in a temporary home.
-# Exit 0 only when the application recognised "go forward ten meters".
+# Exit 0 only when the application recognised "go forward ten meters" and typed it (the mouse
+# got a paste frame); with an X display the demo also shows the pasteboard.
 # Usage: scripts/demo.sh [build-dir]   (default build/default)
 # TARVO_DEMO_SPEECH and TARVO_DEMO_EXPECTED replace the audio and the text it must give.
-# TARVO_DEMO_LINK=ble uses a Bluetooth mouse instead (keys 21/22); its text is typed through
-# the mouse, so the demo also waits for the mouse's paste frame and shows the pasteboard.
+# TARVO_DEMO_LINK=ble uses a Bluetooth mouse instead (keys 21/22).
 # TARVO_DEMO_ENGINE=aiui recognises with the AIUI engine against its local stand-in, which
-# answers with the expected text only after the end of the audio, as real services do; the
-# text is then typed through the mouse on either link.
+# answers with the expected text only after the end of the audio, as real services do.
+# TARVO_DEMO_ENGINE=none is a first start with nothing configured: no cloud credentials, the
+# offline recogniser not forced and no recognition language stored, so the system's locale
+# (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) decides; TARVO_DEMO_LANGUAGE stores a recognition
+# language (its index, 4 for English) as a choice the user made. When no engine serves the
+# language, the demo passes only if TARVO_DEMO_EXPECTED is what the indicator says instead
+# ("Speech not set up" in English) and nothing is typed.
+# TARVO_DEMO_KEEP=DIR copies the demo's temporary home (Tarvo's log, the mouse's output) there.
 # TARVO_DEMO_WM=1 runs a window manager (openbox) on the demo's own X display with a document
 # window (xmessage) focused, samples the active window during the session and fails when
 # Tarvo took it.
@@ -26,6 +32,8 @@ timeout_s="${TARVO_DEMO_TIMEOUT:-60}"
 link="${TARVO_DEMO_LINK:-usb}"
 engine="${TARVO_DEMO_ENGINE:-offline}"
 with_wm="${TARVO_DEMO_WM:-0}"
+language="${TARVO_DEMO_LANGUAGE-4}"
+[ "$engine" = none ] && language="${TARVO_DEMO_LANGUAGE:-}"
 peer="$build/tests/peers/tarvo-asr-peer"
 
 for program in "$tarvo" "$sim"; do
@@ -43,6 +51,7 @@ cleanup() {
   for pid in "${pids[@]}"; do
     wait "$pid" 2>/dev/null || true
   done
+  if [ -n "${TARVO_DEMO_KEEP:-}" ]; then cp -r "$work" "$TARVO_DEMO_KEEP" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -67,9 +76,11 @@ mkdir -p "$work/config" "$work/data" "$work/cache" "$work/runtime" "$work/home"
 chmod 700 "$work/runtime"
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 export XDG_RUNTIME_DIR="$work/runtime"
-# The speech is English: recognition language 4 ("英语").
+# The speech is English: recognition language 4 ("英语"), unless a first start is to choose.
 mkdir -p "$XDG_CONFIG_HOME/Tarvo"
-printf '[General]\naudioLanguageIndexKey=4\n' >"$XDG_CONFIG_HOME/Tarvo/Tarvo.ini"
+if [ -n "$language" ]; then
+  printf '[General]\naudioLanguageIndexKey=%s\n' "$language" >"$XDG_CONFIG_HOME/Tarvo/Tarvo.ini"
+fi
 
 if [ "$with_wm" = 1 ]; then
   for program in openbox xmessage xprop xdotool; do
@@ -127,6 +138,10 @@ if [ "$engine" = aiui ]; then
   TARVO_AIUI_URL="$(sed -n 's/.*TARVO_AIUI_URL=//p' "$work/peer.out" | head -n 1)"
   export TARVO_AIUI_URL
   echo "demo: AIUI stand-in on $TARVO_AIUI_URL"
+elif [ "$engine" = none ]; then
+  # Nothing the caller's environment may carry configures an engine.
+  unset TARVO_OFFLINE_RECOGNITION TARVO_AIUI_URL TARVO_AIUI_APPID TARVO_AIUI_APIKEY TARVO_IAT_URL \
+    TARVO_IAT_APPID TARVO_IAT_APIKEY TARVO_IAT_APISECRET TARVO_RELAY_URL
 else
   export TARVO_OFFLINE_RECOGNITION=1
 fi
@@ -190,16 +205,22 @@ fi
 pids+=($!)
 sim_pid=$!
 
-if ! wait_for 'log | grep -q "result window:"' "$timeout_s"; then
+if ! wait_for 'log | grep -q "result window:\|session not started:"' "$timeout_s"; then
   echo "demo: no result within ${timeout_s} s" >&2
 fi
+not_started="$(log | sed -n 's/.*session not started: //p' | tail -n 1)"
 pasteboard=""
-# Over Bluetooth, and on a cloud engine over the receiver, the text is typed once recognition
-# has finished: the mouse gets a paste frame.
-typed=no
+# The text is typed once recognition has finished: the mouse gets a paste frame. A session that
+# did not start must type nothing, even after its release and the longest wait for words.
 paste_frame='^output: paste'
 [ "$link" = ble ] && paste_frame='^write: paste'
-if [ "$link" = ble ] || [ "$engine" = aiui ]; then
+if [ -n "$not_started" ]; then
+  typed=no
+  wait_for 'grep -q "^streamed" "$work/mouse.out"' "$timeout_s" || true
+  if wait_for 'grep -q "$paste_frame" "$work/mouse.out"' 3; then
+    echo "demo: the mouse got a paste frame although no session started" >&2
+  fi
+else
   typed=yes
   wait_for 'grep -q "$paste_frame" "$work/mouse.out"' 20 || echo "demo: the mouse got no paste frame" >&2
   if [ -n "${DISPLAY:-}" ] && command -v xclip >/dev/null; then
@@ -212,9 +233,17 @@ kill "$tarvo_pid" 2>/dev/null || true
 
 recognised="$(log | sed -n 's/.*recognised: //p' | tail -n 1)"
 window="$(log | sed -n 's/.*result window: //p' | tail -n 1)"
+# What the release delivered, which may differ from the last words recognised when they came late.
+typed_text="$(log | sed -n 's/.*delivering text\( over Bluetooth\)\{0,1\}: //p' | tail -n 1)"
+typed_text="${typed_text#\"}"
+typed_text="${typed_text%\"}"
 echo "recognised:        ${recognised:-(nothing)}"
 echo "result window:     ${window:-(nothing)}"
-[ "$typed" = yes ] && echo "pasteboard:        ${pasteboard:-(nothing)}"
+[ -n "$not_started" ] && echo "indicator:         $not_started"
+if [ "$typed" = yes ]; then
+  echo "typed:             ${typed_text:-(nothing)}"
+  echo "pasteboard:        ${pasteboard:-(nothing)}"
+fi
 focus_kept=yes
 if [ "$with_wm" = 1 ]; then
   # Every sample, and the window active now, must be the document.
@@ -228,12 +257,16 @@ fi
 echo "frames the mouse received:"
 grep -E '^(output|write):' "$work/mouse.out" | sed 's/^/  /' || echo "  (none)"
 
-delivered=yes
-if [ "$typed" = yes ] && ! grep -q "$paste_frame Control+V" "$work/mouse.out"; then
-  delivered=no
+outcome_ok=no
+if [ -n "$not_started" ]; then
+  if [ "$not_started" = "$expected" ] && [ -z "$recognised" ] && ! grep -q "$paste_frame" "$work/mouse.out"; then
+    outcome_ok=yes
+  fi
+elif [ "$recognised" = "$expected" ] && [ "$window" = "$expected" ] && [ "$typed_text" = "$expected" ] &&
+  grep -q "$paste_frame Control+V" "$work/mouse.out"; then
+  outcome_ok=yes
 fi
-if [ "$recognised" = "$expected" ] && [ "$window" = "$expected" ] && [ "$delivered" = yes ] &&
-  [ "$focus_kept" = yes ]; then
+if [ "$outcome_ok" = yes ] && [ "$focus_kept" = yes ]; then
   echo "demo: ok"
   exit 0
 fi

@@ -48,4 +48,14 @@ inline QProcessEnvironment typingDemoEnvironment(const char *link, const char *e
     return environment;
 }
 
+// A first start on the receiver with nothing configured, on a system whose locale is `locale`
+// ("en_US.UTF-8"); see typingDemoEnvironment.
+inline QProcessEnvironment firstStartDemoEnvironment(const char *locale, const QString &expected) {
+    QProcessEnvironment environment = typingDemoEnvironment("usb", "none", expected);
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
+    return environment;
+}
+
 } // namespace EndToEnd
