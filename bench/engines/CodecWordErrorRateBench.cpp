@@ -1,8 +1,12 @@
 // Word error rate of the offline recogniser on the transcribed 16 kHz recordings of
 // pocketsphinx-testdata, on the clean audio and through the mouse's codec path (SBC frames as
-// the mouse encodes them, the application's decoder in receiver-sized reports), side by side.
-// Each recording is the first utterance of a freshly loaded recogniser, the hardest case: the
-// live cepstral mean starts from the model's, or the codec channel's, initial value.
+// the mouse encodes them, the application's decoder in receiver-sized reports), side by side:
+// through the codec with the packaged model, and with means adapted to the codec. Each recording
+// is scored with means adapted on the other eleven only (`make codec-adaptation` builds them into
+// build/codec-adaptation/loo/NN.means, NN counting from 01 in the order of SpeechRecordings, or
+// set TARVO_CODEC_ADAPTATION_DIR); the means Tarvo ships have heard all twelve and are never
+// scored here. Each recording is the first utterance of a freshly loaded recogniser, the hardest
+// case: the cepstral mean starts from the model's, or the codec channel's, initial value.
 #include "BenchSupport.h"
 #include "MouseCodecPath.h"
 #include "PcmFile.h"
@@ -10,6 +14,7 @@
 #include "engines/PocketSphinxRecognizer.h"
 #include "engines/SpeechModelLocator.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -44,9 +49,10 @@ int wordErrors(const QStringList &reference, const QStringList &hypothesis) {
 }
 
 // The final text of one utterance on a freshly loaded recogniser; none when no model loads.
-std::optional<QString> recognise(const QByteArray &speech, SpeechRecognizer::Channel channel) {
-    auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"),
-                                                     SpeechModelLocator().modelFor(QStringLiteral("en-US")));
+std::optional<QString> recognise(const QByteArray &speech, SpeechRecognizer::Channel channel,
+                                 const PocketSphinxRecognizer::CodecAdaptation &adaptation) {
+    auto recognizer = PocketSphinxRecognizer::create(
+        QStringLiteral("en-US"), SpeechModelLocator().modelFor(QStringLiteral("en-US")), adaptation);
     while (!recognizer->isAvailable() && !recognizer->isUnavailable())
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (!recognizer->isAvailable())
@@ -72,10 +78,22 @@ std::optional<QString> recognise(const QByteArray &speech, SpeechRecognizer::Cha
     return final;
 }
 
+// The means adapted without recording `index`.
+QString leaveOneOutMeans(int index) {
+    QString folder = qEnvironmentVariable("TARVO_CODEC_ADAPTATION_DIR");
+    if (folder.isEmpty())
+        folder = QStringLiteral(TARVO_CODEC_ADAPTATION_DIR);
+    const QString file =
+        QStringLiteral("%1/loo/%2.means").arg(folder).arg(index + 1, 2, 10, QLatin1Char('0'));
+    return QFileInfo::exists(file) ? file : QString();
+}
+
 struct Outcome {
     int referenceWords = 0;
     int cleanErrors = 0;
     int codecErrors = 0;
+    int adaptedErrors = 0;
+    int worseByMoreThanAWord = 0; // recordings the adaptation costs more than one word
 };
 
 // Filled by the per-recording benchmarks, summed by the total.
@@ -90,6 +108,9 @@ void setWordErrorRates(benchmark::State &state, const Outcome &o) {
     state.counters["clean_wer_%"] = 100.0 * o.cleanErrors / n;
     state.counters["codec_wer_%"] = 100.0 * o.codecErrors / n;
     state.counters["codec/clean"] = o.cleanErrors ? double(o.codecErrors) / o.cleanErrors : 0.0;
+    state.counters["adapted_wer_%"] = 100.0 * o.adaptedErrors / n;
+    state.counters["adapted/clean"] = o.cleanErrors ? double(o.adaptedErrors) / o.cleanErrors : 0.0;
+    state.counters["adapted_worse_by_2+"] = o.worseByMoreThanAWord;
 }
 
 void BM_WordErrorRate(benchmark::State &state) {
@@ -102,17 +123,26 @@ void BM_WordErrorRate(benchmark::State &state) {
     }
     const QStringList reference = words(QString::fromLatin1(recording.words));
     const QByteArray coded = throughTheMouseCodec(speech);
+    const QString adaptedMeans = leaveOneOutMeans(index);
+    if (adaptedMeans.isEmpty()) {
+        state.SkipWithError("no leave-one-out means: run make codec-adaptation");
+        return;
+    }
     Outcome outcome;
     for (auto _ : state) {
-        const auto clean = recognise(speech, SpeechRecognizer::Channel::Microphone);
-        const auto codec = recognise(coded, SpeechRecognizer::Channel::MouseCodec);
-        if (!clean || !codec) {
+        const auto clean = recognise(speech, SpeechRecognizer::Channel::Microphone, {});
+        const auto codec = recognise(coded, SpeechRecognizer::Channel::MouseCodec, {false, {}});
+        const auto adapted = recognise(coded, SpeechRecognizer::Channel::MouseCodec, {true, adaptedMeans});
+        if (!clean || !codec || !adapted) {
             state.SkipWithError("the en-US model did not load");
             return;
         }
-        state.SetLabel(QStringLiteral("clean \"%1\" codec \"%2\"").arg(*clean, *codec).toStdString());
+        state.SetLabel(QStringLiteral("clean \"%1\" codec \"%2\" adapted \"%3\"")
+                           .arg(*clean, *codec, *adapted)
+                           .toStdString());
         outcome = {int(reference.size()), wordErrors(reference, words(*clean)),
-                   wordErrors(reference, words(*codec))};
+                   wordErrors(reference, words(*codec)), wordErrors(reference, words(*adapted)), 0};
+        outcome.worseByMoreThanAWord = outcome.adaptedErrors > outcome.codecErrors + 1 ? 1 : 0;
     }
     outcomes()[index] = outcome;
     setWordErrorRates(state, outcome);
@@ -126,6 +156,8 @@ void BM_WordErrorRateTotal(benchmark::State &state) {
             total.referenceWords += o.referenceWords;
             total.cleanErrors += o.cleanErrors;
             total.codecErrors += o.codecErrors;
+            total.adaptedErrors += o.adaptedErrors;
+            total.worseByMoreThanAWord += o.worseByMoreThanAWord;
         }
     }
     if (outcomes().size() != std::size(SpeechRecordings::kAll))

@@ -1,5 +1,6 @@
 #include "engines/PocketSphinxRecognizer.h"
 
+#include "engines/MouseCodecAdaptation.h"
 #include "engines/MouseCodecOffset.h"
 #include "platform/InstallLayout.h"
 
@@ -9,8 +10,10 @@
 #include <array>
 #include <mutex>
 #include <pocketsphinx.h>
+#include <sphinxbase/ckd_alloc.h>
 #include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/fe.h>
 #include <sphinxbase/feat.h>
 #include <type_traits>
 
@@ -29,6 +32,12 @@ std::vector<float> readMean(cmn_t *cmn) {
     cmn_live_get(cmn, mean.data());
     return mean;
 }
+
+// The utterance is decoded again from its start, normalised by the mean of its cepstra so far,
+// each time it has doubled in length, from this length on: by the release the mean has seen at
+// least half the utterance, close to what a whole-utterance pass would use, and the release does
+// not wait on decoding it all again.
+constexpr qsizetype kFirstRestartBytes = 16000 * 2 * 3 / 4; // 0.75 s
 
 QString modelCheckProgram() {
     const QString program =
@@ -95,9 +104,13 @@ struct PocketSphinxRecognizer::TaskState {
     SpeechRecognizer::ResultHandler handler;
     SpeechRecognizer::Channel channel = SpeechRecognizer::Channel::Microphone;
     std::atomic<bool> cancelled{false};
-    bool ended = false;   // recogniser thread only
-    QByteArray leftover;  // recogniser thread only: an odd byte waiting for its partner
-    QByteArray utterance; // recogniser thread only: every sample so far, for the final pass
+    bool ended = false; // recogniser thread only
+    // Recogniser thread only:
+    QByteArray leftover;  // an odd byte waiting for its partner
+    QByteArray utterance; // every sample so far, decoded again with a better mean
+    std::vector<double> cepstrumSum;
+    qint64 cepstrumFrames = 0;
+    qsizetype restartAtBytes = kFirstRestartBytes;
 };
 
 class PocketSphinxTask final : public SpeechRecognitionTask {
@@ -129,8 +142,9 @@ private:
 
 std::shared_ptr<PocketSphinxRecognizer>
 PocketSphinxRecognizer::create(const QString &localeIdentifier,
-                               std::optional<SpeechModelLocator::Model> model) {
-    std::shared_ptr<PocketSphinxRecognizer> recognizer(new PocketSphinxRecognizer(localeIdentifier));
+                               std::optional<SpeechModelLocator::Model> model, CodecAdaptation adaptation) {
+    std::shared_ptr<PocketSphinxRecognizer> recognizer(
+        new PocketSphinxRecognizer(localeIdentifier, std::move(adaptation)));
     if (!model) {
         qCInfo(lcEngines) << "no speech model for" << localeIdentifier << "- looked in"
                           << SpeechModelLocator::userModelRoot();
@@ -141,8 +155,8 @@ PocketSphinxRecognizer::create(const QString &localeIdentifier,
     return recognizer;
 }
 
-PocketSphinxRecognizer::PocketSphinxRecognizer(const QString &localeIdentifier)
-    : m_localeIdentifier(localeIdentifier) {
+PocketSphinxRecognizer::PocketSphinxRecognizer(const QString &localeIdentifier, CodecAdaptation adaptation)
+    : m_localeIdentifier(localeIdentifier), m_adaptation(std::move(adaptation)) {
     m_thread.setMaxThreadCount(1);
     m_thread.setExpiryTimeout(-1);
 }
@@ -150,6 +164,10 @@ PocketSphinxRecognizer::PocketSphinxRecognizer(const QString &localeIdentifier)
 PocketSphinxRecognizer::~PocketSphinxRecognizer() {
     m_thread.clear();
     m_thread.waitForDone();
+    if (m_meanFrontEnd)
+        fe_free(m_meanFrontEnd);
+    if (m_codecDecoder)
+        ps_free(m_codecDecoder);
     if (m_decoder)
         ps_free(m_decoder);
 }
@@ -199,8 +217,37 @@ void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
                 m_channelMeans[size_t(Channel::MouseCodec)][i] += (*offset)[i];
         }
     }
+    loadCodecDecoder(model, arguments);
+    m_meanFrontEnd = fe_init_auto_r(ps_get_config(m_decoder));
     qCInfo(lcEngines) << "speech model for" << m_localeIdentifier << "loaded from" << model.acousticModel;
     setState(Available);
+}
+
+void PocketSphinxRecognizer::loadCodecDecoder(const SpeechModelLocator::Model &model,
+                                              const QStringList &arguments) {
+    if (!m_adaptation.enabled)
+        return;
+    QString means = m_adaptation.means;
+    if (means.isEmpty()) {
+        means = MouseCodecAdaptation::meansFor(model.acousticModel + QStringLiteral("/means"),
+                                               MouseCodecOffset::frontEndOf(ps_get_config(m_decoder)));
+    }
+    if (means.isEmpty())
+        return;
+    m_codecDecoder = initDecoder(arguments + QStringList{QStringLiteral("-mean"), means});
+    if (!m_codecDecoder) {
+        qCWarning(lcEngines) << "the means adapted to the mouse's codec did not load from" << means;
+        return;
+    }
+    // It only ever hears the codec, so it keeps the codec channel's mean.
+    cmn_t *cmn = liveMean(m_codecDecoder);
+    const std::vector<float> &mean = m_channelMeans[size_t(Channel::MouseCodec)];
+    if (cmn && mean.size() == size_t(cmn->veclen))
+        cmn_live_set(cmn, mean.data());
+}
+
+ps_decoder_t *PocketSphinxRecognizer::decoderFor(Channel channel) const {
+    return channel == Channel::MouseCodec && m_codecDecoder ? m_codecDecoder : m_decoder;
 }
 
 std::shared_ptr<SpeechRecognitionTask> PocketSphinxRecognizer::recognitionTask(ResultHandler handler,
@@ -221,15 +268,19 @@ void PocketSphinxRecognizer::begin(const std::shared_ptr<TaskState> &task) {
         return;
     }
     if (m_active) {
-        ps_end_utt(m_decoder);
+        ps_end_utt(m_activeDecoder);
         m_active.reset();
     }
     useChannel(task->channel);
-    if (ps_start_utt(m_decoder) < 0) {
+    ps_decoder_t *decoder = decoderFor(task->channel);
+    if (ps_start_utt(decoder) < 0) {
         fail(task);
         return;
     }
+    if (m_meanFrontEnd)
+        fe_start_utt(m_meanFrontEnd);
     m_active = task;
+    m_activeDecoder = decoder;
     m_lastHypothesis.clear();
 }
 
@@ -242,14 +293,22 @@ void PocketSphinxRecognizer::process(const std::shared_ptr<TaskState> &task, con
         task->leftover = samples.right(1);
         samples.chop(1);
     }
-    task->utterance += samples;
     // The samples are little-endian, as is every machine this builds for.
-    if (ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(samples.constData()),
+    if (ps_process_raw(m_activeDecoder, reinterpret_cast<const int16 *>(samples.constData()),
                        size_t(samples.size() / 2), FALSE, FALSE) < 0) {
         fail(task);
         return;
     }
-    const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
+    task->utterance += samples;
+    addToMean(task, samples);
+    if (task->utterance.size() >= task->restartAtBytes) {
+        task->restartAtBytes *= 2;
+        if (!restart(task)) {
+            fail(task);
+            return;
+        }
+    }
+    const char *hypothesis = ps_get_hyp(m_activeDecoder, nullptr);
     const QString text = hypothesis ? QString::fromUtf8(hypothesis) : QString();
     if (!text.isEmpty() && text != m_lastHypothesis) {
         m_lastHypothesis = text;
@@ -262,43 +321,58 @@ void PocketSphinxRecognizer::finish(const std::shared_ptr<TaskState> &task) {
         return;
     m_active.reset();
     task->ended = true;
-    if (ps_end_utt(m_decoder) < 0) {
+    if (ps_end_utt(m_activeDecoder) < 0) {
         task->handler({Result::Error, QString()});
         return;
     }
-    const std::optional<QString> text = decodeWhole(task->utterance);
-    if (!text) {
-        task->handler({Result::Error, QString()});
-        return;
-    }
-    // The last pass over the whole utterance often corrects the first words; what is shown and
-    // delivered is the last partial, so it has to carry the correction too.
-    if (!text->isEmpty() && *text != m_lastHypothesis)
-        task->handler({Result::Partial, *text});
-    task->handler({Result::Final, *text});
+    const char *hypothesis = ps_get_hyp(m_activeDecoder, nullptr);
+    const QString text = hypothesis ? QString::fromUtf8(hypothesis) : QString();
+    // The end of the utterance can still change the last words; what is shown and delivered is
+    // the last partial, so it has to carry the change too.
+    if (!text.isEmpty() && text != m_lastHypothesis)
+        task->handler({Result::Partial, text});
+    task->handler({Result::Final, text});
 }
 
-std::optional<QString> PocketSphinxRecognizer::decodeWhole(const QByteArray &utterance) {
-    feat_t *features = ps_get_feat(m_decoder);
-    cmn_t *cmn = liveMean(m_decoder);
-    if (features && cmn && features->cmn != CMN_NONE && !utterance.isEmpty()) {
-        const std::vector<float> live = readMean(cmn);
-        const cmn_type_t liveType = features->cmn;
-        features->cmn = CMN_BATCH;
-        bool decoded = ps_start_utt(m_decoder) >= 0;
-        decoded = decoded && ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(utterance.constData()),
-                                            size_t(utterance.size() / 2), FALSE, TRUE) >= 0;
-        decoded = ps_end_utt(m_decoder) >= 0 && decoded;
-        features->cmn = liveType;
-        cmn_live_set(cmn, live.data());
-        if (!decoded)
-            return std::nullopt;
+void PocketSphinxRecognizer::addToMean(const std::shared_ptr<TaskState> &task, const QByteArray &samples) {
+    if (!m_meanFrontEnd)
+        return;
+    const int width = fe_get_output_size(m_meanFrontEnd);
+    constexpr int kBlockFrames = 64;
+    auto **cepstra = static_cast<mfcc_t **>(ckd_calloc_2d(kBlockFrames, size_t(width), sizeof(mfcc_t)));
+    task->cepstrumSum.resize(size_t(width), 0.0);
+    const auto *next = reinterpret_cast<const int16 *>(samples.constData());
+    size_t left = size_t(samples.size() / 2);
+    while (left > 0) {
+        int32 count = kBlockFrames;
+        if (fe_process_frames(m_meanFrontEnd, &next, &left, cepstra, &count, nullptr) < 0 || count == 0)
+            break;
+        for (int32 f = 0; f < count; ++f) {
+            for (int c = 0; c < width; ++c)
+                task->cepstrumSum[size_t(c)] += double(cepstra[f][c]);
+        }
+        task->cepstrumFrames += count;
     }
-    const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
-    return hypothesis ? QString::fromUtf8(hypothesis) : QString();
+    ckd_free_2d(cepstra);
+}
+
+bool PocketSphinxRecognizer::restart(const std::shared_ptr<TaskState> &task) {
+    cmn_t *cmn = liveMean(m_activeDecoder);
+    if (!cmn || task->cepstrumFrames == 0 || task->cepstrumSum.size() != size_t(cmn->veclen))
+        return true; // nothing better to start from
+    std::vector<float> mean(task->cepstrumSum.size());
+    for (size_t i = 0; i < mean.size(); ++i)
+        mean[i] = float(task->cepstrumSum[i] / double(task->cepstrumFrames));
+    ps_end_utt(m_activeDecoder);
+    cmn_live_set(cmn, mean.data());
+    return ps_start_utt(m_activeDecoder) >= 0 &&
+           ps_process_raw(m_activeDecoder, reinterpret_cast<const int16 *>(task->utterance.constData()),
+                          size_t(task->utterance.size() / 2), FALSE, FALSE) >= 0;
 }
 
 void PocketSphinxRecognizer::useChannel(Channel channel) {
+    if (m_codecDecoder)
+        return; // each channel has its own decoder
     cmn_t *cmn = liveMean(m_decoder);
     if (channel == m_channel || !cmn)
         return;
@@ -312,13 +386,13 @@ void PocketSphinxRecognizer::useChannel(Channel channel) {
 void PocketSphinxRecognizer::drop(const std::shared_ptr<TaskState> &task) {
     if (m_active != task)
         return;
-    ps_end_utt(m_decoder);
+    ps_end_utt(m_activeDecoder);
     m_active.reset();
 }
 
 void PocketSphinxRecognizer::fail(const std::shared_ptr<TaskState> &task) {
     if (m_active == task) {
-        ps_end_utt(m_decoder);
+        ps_end_utt(m_activeDecoder);
         m_active.reset();
     }
     task->ended = true;

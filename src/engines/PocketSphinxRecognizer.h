@@ -12,16 +12,28 @@
 #include <vector>
 
 typedef struct ps_decoder_s ps_decoder_t;
+typedef struct fe_s fe_t;
 
 // The offline recogniser: pocketsphinx with one model, loaded once on the recogniser's own
 // thread and kept warm. The decoder runs one job at a time on that thread; an utterance in
-// progress is dropped when the next task starts.
+// progress is dropped when the next task starts. Audio from the mouse's codec goes to a second
+// decoder whose means are adapted to the codec, when the model has such means.
 class PocketSphinxRecognizer final : public SpeechRecognizer,
                                      public std::enable_shared_from_this<PocketSphinxRecognizer> {
 public:
+    struct CodecAdaptation {
+        bool enabled = true;
+        QString means; // instead of those MouseCodecAdaptation finds for the model
+    };
+
     // Starts loading at once; without a model the recogniser is unavailable for good.
     static std::shared_ptr<PocketSphinxRecognizer> create(const QString &localeIdentifier,
-                                                          std::optional<SpeechModelLocator::Model> model);
+                                                          std::optional<SpeechModelLocator::Model> model,
+                                                          CodecAdaptation adaptation);
+    static std::shared_ptr<PocketSphinxRecognizer> create(const QString &localeIdentifier,
+                                                          std::optional<SpeechModelLocator::Model> model) {
+        return create(localeIdentifier, std::move(model), CodecAdaptation());
+    }
     ~PocketSphinxRecognizer() override;
 
     // The decoder's arguments for a model, and a decoder made from them (null if it does not load).
@@ -40,8 +52,9 @@ private:
     friend class PocketSphinxTask;
     enum State { Loading, Available, Unavailable };
 
-    PocketSphinxRecognizer(const QString &localeIdentifier);
+    PocketSphinxRecognizer(const QString &localeIdentifier, CodecAdaptation adaptation);
     void load(const SpeechModelLocator::Model &model);
+    void loadCodecDecoder(const SpeechModelLocator::Model &model, const QStringList &arguments);
     void setState(State state);
     void post(std::function<void()> job);
 
@@ -49,8 +62,10 @@ private:
     void begin(const std::shared_ptr<TaskState> &task);
     void process(const std::shared_ptr<TaskState> &task, const QByteArray &pcm);
     void finish(const std::shared_ptr<TaskState> &task);
-    // The final pass: the whole utterance decoded again, normalised by its own cepstral mean.
-    std::optional<QString> decodeWhole(const QByteArray &utterance);
+    ps_decoder_t *decoderFor(Channel channel) const;
+    void addToMean(const std::shared_ptr<TaskState> &task, const QByteArray &samples);
+    // The utterance so far decoded again, normalised by the mean of its own cepstra.
+    bool restart(const std::shared_ptr<TaskState> &task);
     void drop(const std::shared_ptr<TaskState> &task);
     void fail(const std::shared_ptr<TaskState> &task);
     void useChannel(Channel channel);
@@ -60,11 +75,16 @@ private:
     QMutex m_handlerMutex;
     AvailabilityHandler m_availabilityHandler;
     QThreadPool m_thread; // one thread: the decoder's jobs run in order
+    const CodecAdaptation m_adaptation;
     ps_decoder_t *m_decoder = nullptr;
-    std::shared_ptr<TaskState> m_active; // the task whose utterance the decoder holds
+    ps_decoder_t *m_codecDecoder = nullptr; // adapted to the mouse's codec; null without adapted means
+    fe_t *m_meanFrontEnd = nullptr;         // the decoders' front end, for the utterance's own mean
+    std::shared_ptr<TaskState> m_active;    // the task whose utterance a decoder holds
+    ps_decoder_t *m_activeDecoder = nullptr;
     QString m_lastHypothesis;
     // The cepstral mean follows the audio; each channel keeps its own, so a microphone session
-    // does not start from where the mouse's codec left it, nor the other way round.
+    // does not start from where the mouse's codec left it, nor the other way round. A channel
+    // with a decoder of its own keeps it there.
     Channel m_channel = Channel::Microphone;
     std::array<std::vector<float>, 2> m_channelMeans;
 };

@@ -153,9 +153,9 @@ TEST(PocketSphinxRecognizer, EachChannelKeepsItsOwnMean) {
     }
 }
 
-// The final text comes from the whole utterance normalised by its own cepstral mean. On a fresh
-// recogniser the live mean starts from the model's, far from these speakers', and the partials
-// of these recordings get their first words wrong.
+// The final text comes from the utterance normalised by its own cepstral mean, taken over at
+// least its first half. On a fresh recogniser the live mean starts from the model's, far from
+// these speakers', and without that these recordings get their first words wrong.
 TEST(PocketSphinxRecognizer, FinalTextUsesTheUtterancesOwnMean) {
     const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
     ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
