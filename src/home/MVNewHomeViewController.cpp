@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace {
 
@@ -60,10 +61,21 @@ MVNewHomeViewController::MVNewHomeViewController(Collaborators collaborators, QW
         m_leftMenuDataList.append(
             MVTableListItem::initWithTitle(QString::fromUtf8(entry.title), QString::fromLatin1(entry.image)));
 
-    connect(m_ui->leftMenuTableView, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            selectMenuRow(row);
-    });
+    // Every way of choosing a row selects it: a click, the keyboard, a screen reader's action.
+    connect(m_ui->leftMenuTableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &selected) {
+                if (m_syncingMenu)
+                    return;
+                if (!selected.isEmpty()) {
+                    selectMenuRow(selected.indexes().constFirst().row());
+                    return;
+                }
+                // A row chosen again through its action toggles off; the page shown keeps its row.
+                QTimer::singleShot(0, this, [this] {
+                    if (m_ui->leftMenuTableView->selectedItems().isEmpty())
+                        showMenuRow(m_ui->pageStack->currentIndex());
+                });
+            });
     connect(m_ui->closeBtn, &QAbstractButton::clicked, this, [this] {
         if (m_c->closeWindow)
             m_c->closeWindow();
@@ -145,15 +157,23 @@ void MVNewHomeViewController::selectMenuRow(int row) {
     if (row == kAssistantRow) {
         if (m_c->showWebView)
             m_c->showWebView();
+        // The row stays free, so that choosing it again opens the assistant again.
+        showMenuRow(m_ui->pageStack->currentIndex());
         return;
     }
     if (row < 0 || row >= m_pages.size())
         return;
     m_ui->pageStack->setCurrentIndex(row);
-    if (m_ui->leftMenuTableView->currentRow() != row) {
-        const QSignalBlocker blocker(m_ui->leftMenuTableView);
-        m_ui->leftMenuTableView->setCurrentRow(row);
-    }
+    showMenuRow(row);
+}
+
+void MVNewHomeViewController::showMenuRow(int row) {
+    QListWidget *menu = m_ui->leftMenuTableView;
+    if (menu->currentRow() == row && menu->selectedItems().size() == 1 && menu->item(row)->isSelected())
+        return;
+    m_syncingMenu = true;
+    menu->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    m_syncingMenu = false;
 }
 
 void MVNewHomeViewController::refreshUIData() {

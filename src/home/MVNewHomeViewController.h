@@ -62,6 +62,8 @@ protected:
 
 private:
     void fillTexts();
+    // Marks the menu row of the page shown, without choosing it.
+    void showMenuRow(int row);
     void report(const char *typeId, const char *name) const;
 
     std::shared_ptr<const Collaborators> m_c;
@@ -75,5 +77,6 @@ private:
     QList<HomePage *> m_pages;
     QList<MVTableListItem> m_leftMenuDataList;
     bool m_loaded = false;
+    bool m_syncingMenu = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
