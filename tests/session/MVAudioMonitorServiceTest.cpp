@@ -166,6 +166,22 @@ TEST_F(SessionTest, DeliveryFollowsTheReleasedKey) {
     }
 }
 
+TEST_F(SessionTest, CommandKeyOnAnAssistantModelTypesOnlyOnceTheWindowIsShown) {
+    std::function<void()> pending;
+    whenWebViewShown = [&](std::function<void()> then) { pending = std::move(then); };
+    assistantModel = true;
+    attachReceiver();
+    controller();
+    session(35, 36);
+    scheduler.advance(MVAudioMonitorService::kAssistantReturnDelayMs);
+    EXPECT_EQ(events, (QStringList{"ai press yes", "assistant window"}));
+    ASSERT_TRUE(pending);
+    pending();
+    EXPECT_EQ(events.last(), QStringLiteral("paste hello"));
+    scheduler.advance(MVAudioMonitorService::kAssistantReturnDelayMs);
+    EXPECT_EQ(events, (QStringList{"ai press yes", "assistant window", "paste hello", "mouse return"}));
+}
+
 TEST_F(SessionTest, TranslationKeyOpensTheResultWindowInTranslationMode) {
     attachReceiver();
     controller();

@@ -101,6 +101,13 @@ protected:
             .isGPTModelDevice = [this] { return assistantModel; },
             .setIsAiPress = [this](bool press) { events.append(press ? "ai press yes" : "ai press no"); },
             .showWebView = [this] { events.append("assistant window"); },
+            .whenWebViewShown =
+                [this](std::function<void()> then) {
+                    if (whenWebViewShown)
+                        whenWebViewShown(std::move(then));
+                    else
+                        then();
+                },
             .showRedDot = [this] { events.append("laser on"); },
             .dismissRedDot = [this] { events.append("laser off"); },
             .showPartialZoom = [this] { events.append("magnifier on"); },
@@ -187,6 +194,8 @@ protected:
                                                closed();
                                        }};
     bool assistantModel = false;
+    // Holds back what waits for the assistant window; unset, it runs at once.
+    std::function<void(std::function<void()>)> whenWebViewShown;
     MVSpeechViewShow indicator{scheduler, [this] { return assistantModel; }};
     AsrEngineLookup engines;
     FakeAsrEngine systemEngine, cloudEngine;
