@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QXmlStreamReader>
+#include <limits>
 
 Q_LOGGING_CATEGORY(lcUpdate, "tarvo.maintenance")
 
@@ -130,6 +131,23 @@ void CheckUpdateInfo::takeFeed(const Feed &feed) {
     }
 }
 
+namespace {
+// The number a version component starts with ("1-rc1" and "2b" count as 1 and 2), as the
+// firmware feed reads its versions.
+qint64 leadingInteger(const QString &text) {
+    const QString trimmed = text.trimmed();
+    qint64 value = 0;
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    for (const QChar c : trimmed) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        const int digit = c.unicode() - '0';
+        value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
+    }
+    return value;
+}
+} // namespace
+
 bool CheckUpdateInfo::isNewerVersion(const QString &runningVersion, const QString &serverVersion) {
     QStringList running = runningVersion.split(QLatin1Char('.'));
     QStringList server = serverVersion.split(QLatin1Char('.'));
@@ -138,8 +156,8 @@ bool CheckUpdateInfo::isNewerVersion(const QString &runningVersion, const QStrin
     while (server.size() < running.size())
         server.append(QStringLiteral("0"));
     for (qsizetype i = 0; i < running.size(); ++i) {
-        const qlonglong mine = running.at(i).trimmed().toLongLong();
-        const qlonglong theirs = server.at(i).trimmed().toLongLong();
+        const qint64 mine = leadingInteger(running.at(i));
+        const qint64 theirs = leadingInteger(server.at(i));
         if (mine < theirs)
             return true;
         if (mine > theirs)

@@ -66,6 +66,23 @@ TEST(CheckUpdateInfo, ComparesVersionsComponentByComponent) {
     }
 }
 
+TEST(CheckUpdateInfo, AComponentWithASuffixCountsByItsLeadingNumber) {
+    struct Case {
+        const char *running, *server;
+        bool newer;
+    };
+    const Case cases[] = {
+        {"1.2.0", "1.2.1-rc1", true}, {"1.1", "1.2b", true},  {"1.2b", "1.2", false}, {"1.3", "1.2b", false},
+        {"1.2-rc1", "1.2", false},    {"1.2", " 1.3 ", true}, {"1.x", "1.1", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.running) + " vs " + c.server);
+        EXPECT_EQ(
+            CheckUpdateInfo::isNewerVersion(QString::fromLatin1(c.running), QString::fromLatin1(c.server)),
+            c.newer);
+    }
+}
+
 TEST(CheckUpdateInfo, NewerFeedShowsTheWindowWithItsNotes) {
     Fixture f(QStringLiteral("1.2"));
     f.serve(feedXml(QStringLiteral("1.2.1")));
