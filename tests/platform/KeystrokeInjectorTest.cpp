@@ -117,6 +117,17 @@ TEST(KeystrokeInjectorFactory, XTestDoesNotCountOnAWaylandSession) {
         {"Wayland session type", {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}}, false, "none", false},
         {"Wayland display", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, false, "none", false},
         {"dry run", {{"TARVO_KEYSTROKES", "dry"}, {"WAYLAND_DISPLAY", "wayland-0"}}, false, "recorder", true},
+        // The portal comes after the compositor's own keyboard, on Wayland sessions only.
+        {"Wayland with a session bus",
+         {{"WAYLAND_DISPLAY", "wayland-0"}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/bus"}},
+         false,
+         "portal",
+         true},
+        {"X11 with a session bus",
+         {{"XDG_SESSION_TYPE", "x11"}, {"DISPLAY", ":0"}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/bus"}},
+         false,
+         "XTest",
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +139,7 @@ TEST(KeystrokeInjectorFactory, XTestDoesNotCountOnAWaylandSession) {
             [] { return std::make_unique<StandInInjector>(QStringLiteral("XTest"), true); },
             // A compositor without the virtual-keyboard protocol.
             [] { return std::make_unique<StandInInjector>(QStringLiteral("virtual keyboard"), false); },
+            [] { return std::make_unique<StandInInjector>(QStringLiteral("portal"), true); },
         };
         const std::unique_ptr<KeystrokeInjector> chosen =
             KeystrokeInjectorFactory::create(environment, backends);

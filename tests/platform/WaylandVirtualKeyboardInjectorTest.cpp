@@ -121,6 +121,7 @@ TEST_F(SwayKeyboardTest, IsChosenOnWaylandWhenUinputIsMissing) {
         [] { return std::make_unique<UinputKeystrokeInjector>(QStringLiteral("/nonexistent/uinput")); },
         [] { return std::unique_ptr<KeystrokeInjector>(); },
         [socket] { return std::make_unique<WaylandVirtualKeyboardInjector>(socket); },
+        {},
     };
     const std::unique_ptr<KeystrokeInjector> chosen = KeystrokeInjectorFactory::create(environment, backends);
     EXPECT_EQ(chosen->backendName(), QStringLiteral("the Wayland virtual keyboard"));

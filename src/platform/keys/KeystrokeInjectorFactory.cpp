@@ -1,5 +1,6 @@
 #include "platform/keys/KeystrokeInjectorFactory.h"
 
+#include "platform/keys/PortalKeystrokeInjector.h"
 #include "platform/keys/RecordingKeystrokeInjector.h"
 #include "platform/keys/UinputKeystrokeInjector.h"
 #include "platform/keys/WaylandVirtualKeyboardInjector.h"
@@ -63,6 +64,17 @@ std::unique_ptr<KeystrokeInjector> create(const QProcessEnvironment &environment
         qCInfo(lcKeys).noquote() << keyboard->backendName()
                                  << "is unavailable:" << keyboard->unavailableReason();
     }
+    if (isWaylandSession(environment) && backends.portal &&
+        !environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")).isEmpty()) {
+        // Settles in the background: the portal may first ask the user.
+        std::unique_ptr<KeystrokeInjector> portal = backends.portal();
+        if (portal->isAvailable()) {
+            qCInfo(lcKeys).noquote() << "keystrokes are typed through" << portal->backendName()
+                                     << QStringLiteral("once it grants the keyboard (%1)")
+                                            .arg(QLatin1String(uinputFailure(problem)));
+            return portal;
+        }
+    }
     if (isWaylandSession(environment)) {
         qCWarning(lcKeys).noquote() << "no keystroke backend:" << uinputFailure(problem)
                                     << "- on a Wayland session XTest reaches only X11 applications";
@@ -82,7 +94,8 @@ std::unique_ptr<KeystrokeInjector> create() {
     return create(QProcessEnvironment::systemEnvironment(),
                   {[] { return std::make_unique<UinputKeystrokeInjector>(); },
                    [] { return std::make_unique<XTestKeystrokeInjector>(); },
-                   [] { return std::make_unique<WaylandVirtualKeyboardInjector>(); }});
+                   [] { return std::make_unique<WaylandVirtualKeyboardInjector>(); },
+                   [] { return std::make_unique<PortalKeystrokeInjector>(); }});
 }
 
 } // namespace KeystrokeInjectorFactory

@@ -8,9 +8,10 @@
 
 // Picks the keystroke backend for this session, in this order: the uinput keyboard when
 // /dev/uinput is writable; on a Wayland display, the compositor's virtual keyboard where it
-// offers one (wlroots compositors); XTest when $DISPLAY names an X11 display and the session is
-// not Wayland (there XTest reaches only X11 clients); else an injector that reports itself
-// unavailable.
+// offers one (wlroots compositors); on a Wayland session with a session bus, the RemoteDesktop
+// portal (GNOME, KDE), which asks the user once; XTest when $DISPLAY names an X11 display and
+// the session is not Wayland (there XTest reaches only X11 clients); else an injector that
+// reports itself unavailable.
 // TARVO_KEYSTROKES=dry records instead of typing. The choice is logged.
 namespace KeystrokeInjectorFactory {
 
@@ -19,6 +20,7 @@ struct Backends {
     Maker uinput;
     Maker xtest;
     Maker waylandKeyboard; // none: not tried
+    Maker portal;          // none: not tried
 };
 
 // XDG_SESSION_TYPE=wayland or WAYLAND_DISPLAY set.
