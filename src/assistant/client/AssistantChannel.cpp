@@ -94,25 +94,38 @@ void AssistantChannel::close(const QString &reason) {
     emit closed(reason.isEmpty() ? QStringLiteral("closed") : reason);
 }
 
+AssistantChannel::Take AssistantChannel::takeMessage(QByteArray &buffer, QJsonObject *message,
+                                                     QString *error) {
+    if (buffer.size() < kHeaderBytes)
+        return Take::Incomplete;
+    const quint32 length = qFromBigEndian<quint32>(buffer.constData());
+    if (length > kMaxMessageBytes) {
+        *error = QStringLiteral("a message longer than %1 bytes").arg(kMaxMessageBytes);
+        return Take::Malformed;
+    }
+    if (buffer.size() < kHeaderBytes + qsizetype(length))
+        return Take::Incomplete;
+    const QByteArray body = buffer.mid(kHeaderBytes, length);
+    buffer.remove(0, kHeaderBytes + length);
+    *message = decode(body, error);
+    return error->isEmpty() ? Take::Message : Take::Malformed;
+}
+
 void AssistantChannel::readFrames() {
     if (m_closed || !m_socket)
         return;
     m_buffer += m_socket->readAll();
-    while (!m_closed && m_buffer.size() >= kHeaderBytes) {
-        const quint32 length = qFromBigEndian<quint32>(m_buffer.constData());
-        if (length > kMaxMessageBytes) {
-            close(QStringLiteral("a message longer than %1 bytes").arg(kMaxMessageBytes));
-            return;
-        }
-        if (m_buffer.size() < kHeaderBytes + qsizetype(length))
-            return;
-        const QByteArray body = m_buffer.mid(kHeaderBytes, length);
-        m_buffer.remove(0, kHeaderBytes + length);
+    while (!m_closed) {
+        QJsonObject message;
         QString error;
-        const QJsonObject message = decode(body, &error);
-        if (!error.isEmpty()) {
+        switch (takeMessage(m_buffer, &message, &error)) {
+        case Take::Incomplete:
+            return;
+        case Take::Malformed:
             close(error);
             return;
+        case Take::Message:
+            break;
         }
         // The receiver may close the channel, or delete it later, from here.
         const QPointer<AssistantChannel> self(this);

@@ -36,6 +36,10 @@ public:
     // The message of one frame's body; an empty object and a reason when it is malformed.
     static QJsonObject decode(const QByteArray &body, QString *error);
 
+    enum class Take { Incomplete, Message, Malformed };
+    // Takes the first whole frame off buffer into message; on Malformed, error says why.
+    static Take takeMessage(QByteArray &buffer, QJsonObject *message, QString *error);
+
 signals:
     void messageReceived(const QString &op, const QJsonObject &message);
     // reason is empty when the other side closed the line.
