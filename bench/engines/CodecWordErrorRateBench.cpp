@@ -2,11 +2,12 @@
 // pocketsphinx-testdata, on the clean audio and through the mouse's codec path (SBC frames as
 // the mouse encodes them, the application's decoder in receiver-sized reports), side by side:
 // through the codec with the packaged model, and with means adapted to the codec. Each recording
-// is scored with means adapted on the other eleven only (`make codec-adaptation` builds them into
-// build/codec-adaptation/loo/NN.means, NN counting from 01 in the order of SpeechRecordings, or
-// set TARVO_CODEC_ADAPTATION_DIR); the means Tarvo ships have heard all twelve and are never
-// scored here. Each recording is the first utterance of a freshly loaded recogniser, the hardest
-// case: the cepstral mean starts from the model's, or the codec channel's, initial value.
+// is scored with means adapted on the other eleven only: `make codec-adaptation` builds them
+// into build/default/codec-adaptation/loo/NN.means (NN counts from 01 in the order of
+// SpeechRecordings), or TARVO_CODEC_ADAPTATION_DIR names another folder. The means Tarvo ships
+// have heard all twelve and are never scored here. Each recording is the first utterance of a freshly loaded
+// recogniser, the hardest case: the cepstral mean starts from the model's, or the codec channel's, initial
+// value.
 #include "BenchSupport.h"
 #include "MouseCodecPath.h"
 #include "PcmFile.h"
