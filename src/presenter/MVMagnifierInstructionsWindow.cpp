@@ -44,10 +44,23 @@ QCheckBox *MVMagnifierInstructionsWindow::noMoreBtn() const {
 }
 
 void MVMagnifierInstructionsWindow::setTexts() {
-    m_ui->titleLabel->setText(XLTLocalizedString::xltAppLocalizedString(
-        "使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置"));
+    // The desktop's own names of its settings, not another system's.
+    m_ui->titleLabel->setText(
+        m_zoomAvailable
+            ? XLTLocalizedString::xltAppLocalizedString("使用放大镜功能请先前往：设置 - 无障碍，进行如下设置")
+            : XLTLocalizedString::xltAppLocalizedString("此桌面没有可供Tarvo开关的屏幕缩放功能"));
     m_ui->okButton->setText(XLTLocalizedString::xltAppLocalizedString("知道了"));
     m_ui->noMoreBtn->setText(XLTLocalizedString::xltAppLocalizedString("不再弹出"));
+}
+
+void MVMagnifierInstructionsWindow::setZoomAvailable(bool available) {
+    if (available == m_zoomAvailable)
+        return;
+    m_zoomAvailable = available;
+    // The picture shows the settings, which are of no use without a zoom.
+    m_ui->pictureView->setVisible(available);
+    setTexts();
+    adjustSize();
 }
 
 void MVMagnifierInstructionsWindow::closeWindowAction() {

@@ -28,6 +28,9 @@ public:
 
     // Fills the texts in the current interface language.
     void setTexts();
+    // Without a zoom to switch, the window says so instead of pointing to the settings.
+    void setZoomAvailable(bool available);
+    bool zoomAvailable() const { return m_zoomAvailable; }
     // The OK button.
     void closeWindowAction();
     // The checkbox: stores its state and tells the other checkbox that shows it.
@@ -37,4 +40,5 @@ private:
     std::unique_ptr<Ui::MVMagnifierInstructionsWindow> m_ui;
     MVUserInfoData &m_prefs;
     NotificationCenter &m_center;
+    bool m_zoomAvailable = true;
 };

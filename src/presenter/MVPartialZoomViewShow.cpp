@@ -46,11 +46,12 @@ bool MVPartialZoomViewShow::zoomAvailable() {
 }
 
 void MVPartialZoomViewShow::showView() {
-    if (!zoomAvailable())
-        return;
+    const bool available = zoomAvailable();
+    // Without a zoom the window is the only sign that the key was heard.
     if (!m_prefs.MagnifyingSwitch())
         showMagnifierInstructionsWindow();
-    m_zoom.toggle();
+    if (available)
+        m_zoom.toggle();
 }
 
 void MVPartialZoomViewShow::dismissView() {
@@ -61,6 +62,7 @@ void MVPartialZoomViewShow::dismissView() {
 
 void MVPartialZoomViewShow::showMagnifierInstructionsWindow() {
     MVMagnifierInstructionsWindow *window = modeWindow();
+    window->setZoomAvailable(m_zoom.isAvailable());
     window->show();
     window->raise();
 }

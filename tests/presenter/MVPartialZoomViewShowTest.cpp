@@ -123,13 +123,15 @@ TEST_F(MagnifierTest, LanguageChangeBeforeTheWindowExistsLoadsNothing) {
     EXPECT_FALSE(magnifier.hasModeWindow());
 }
 
-TEST(Magnifier, WithoutAWayToZoomSaysWhyOnceAndShowsNothing) {
+TEST(Magnifier, WithoutAWayToZoomSaysWhyOnceAndTellsTheUser) {
     QTemporaryDir dir;
     UserDefaults store(dir.filePath(QStringLiteral("Tarvo.ini")));
     MVUserInfoData prefs(&store);
     NotificationCenter center;
     RecordingDesktopZoom zoom(false);
     MVPartialZoomViewShow magnifier(zoom, prefs, center);
+    MVLanguageManager &languages = MVLanguageManager::sharedMVLanguageManager();
+    languages.setUiLanguageIndex(6); // 德语
 
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
@@ -138,8 +140,42 @@ TEST(Magnifier, WithoutAWayToZoomSaysWhyOnceAndShowsNothing) {
     magnifier.showView();
     qInstallMessageHandler(previous);
 
-    ASSERT_EQ(g_warnings.size(), 1);
-    EXPECT_TRUE(g_warnings.first().contains("magnifier unavailable")) << g_warnings.first().toStdString();
-    EXPECT_FALSE(magnifier.hasModeWindow());
+    // The window may bring the platform's own warnings; the reason is given once.
+    EXPECT_EQ(g_warnings.filter(QStringLiteral("magnifier unavailable")).size(), 1)
+        << g_warnings.join('\n').toStdString();
     EXPECT_EQ(zoom.toggles(), 0);
+    // The key was heard: the window says, in the interface language, that there is no zoom.
+    ASSERT_TRUE(magnifier.hasModeWindow());
+    MVMagnifierInstructionsWindow *window = magnifier.modeWindow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->titleLabel()->text(),
+              QStringLiteral("Dieser Desktop bietet keinen Bildschirmzoom, den Tarvo schalten kann"));
+    languages.setUiLanguageIndex(2); // 英语
+    center.post(QStringLiteral("HadUILanguageChangeNotifation"));
+    EXPECT_EQ(window->titleLabel()->text(),
+              QStringLiteral("This desktop offers no screen zoom that Tarvo can switch"));
+    languages.setUiLanguageIndex(0);
+
+    // Opted out: nothing comes up.
+    window->hide();
+    prefs.setMagnifyingSwitch(true);
+    magnifier.showView();
+    EXPECT_FALSE(window->isVisible());
+}
+
+// Every language names the desktop's own settings, not those of another system.
+TEST_F(MagnifierTest, InstructionsNameThisDesktopsSettings) {
+    MVLanguageManager &languages = MVLanguageManager::sharedMVLanguageManager();
+    MVMagnifierInstructionsWindow *window = magnifier.modeWindow();
+    const QList<QVariantMap> rows = languages.getUILanguageDicList();
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        SCOPED_TRACE(rows.at(index).value(QStringLiteral("code")).toString().toStdString());
+        languages.setUiLanguageIndex(uint(index));
+        center.post(QStringLiteral("HadUILanguageChangeNotifation"));
+        const QString text = window->titleLabel()->text();
+        for (const char *foreign :
+             {"偏好", "系統偏好", "System Preferences", "손쉬운 사용", "Systemeinstellungen"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(foreign))) << text.toStdString();
+    }
+    languages.setUiLanguageIndex(0);
 }

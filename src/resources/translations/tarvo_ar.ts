@@ -788,10 +788,6 @@
         <translation>التعرّف غير مُعدّ</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>لاستخدام المكبّر، انتقل أولاً إلى: الإعدادات - إمكانية الوصول، واضبط ما يلي</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>عدم الإظهار مرة أخرى</translation>
     </message>
@@ -806,6 +802,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>الملف /dev/uinput غير موجود (وحدة النواة uinput غير محمّلة)، لذا لا يستطيع Tarvo إدخال ضغطات المفاتيح نيابةً عنك. حمّل الوحدة بالأمر «sudo modprobe uinput» ثم أعد فتح Tarvo.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>لم يتم تعيين عنوان خدمة الترجمة</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>لم يتم إعداد حساب خدمة الترجمة</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>تعذّر الوصول إلى خدمة الترجمة</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>أبلغت خدمة الترجمة عن خطأ</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>ردّ خدمة الترجمة كبير جدًا</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>ردّت خدمة الترجمة دون ترجمة</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>لم يتم التعرف على أي شيء بعد</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>لا يوفّر سطح المكتب هذا تكبيرًا للشاشة يمكن لـ Tarvo تشغيله</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>لاستخدام المكبّر، انتقل أولاً إلى: الإعدادات - إمكانية الوصول، واضبط ما يلي</translation>
     </message>
 </context>
 </TS>

@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>未设置AI助手地址</source>
-        <translation>KI-Assistent fehlt</translation>
+        <translation>Adresse des KI-Assistenten fehlt</translation>
     </message>
     <message>
         <source>无法打开更新地址</source>
@@ -792,10 +792,6 @@
         <translation>Spracherkennung nicht eingerichtet</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>Um die Lupe zu nutzen, öffnen Sie zuerst: Einstellungen - Barrierefreiheit, und stellen Sie Folgendes ein</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>Nicht mehr anzeigen</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput ist nicht vorhanden (das Kernelmodul uinput ist nicht geladen), daher kann Tarvo keine Tastenanschläge für Sie eingeben. Laden Sie das Modul mit „sudo modprobe uinput“ und öffnen Sie Tarvo erneut.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>Die Adresse des Übersetzungsdienstes ist nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>Kein Konto für den Übersetzungsdienst eingerichtet</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>Der Übersetzungsdienst ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>Der Übersetzungsdienst meldet einen Fehler</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>Die Antwort des Übersetzungsdienstes ist zu groß</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>Der Übersetzungsdienst hat ohne Übersetzung geantwortet</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>Noch nichts erkannt</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>Dieser Desktop bietet keinen Bildschirmzoom, den Tarvo schalten kann</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>Um die Lupe zu nutzen, öffnen Sie zuerst: Einstellungen - Barrierefreiheit, und stellen Sie Folgendes ein</translation>
     </message>
 </context>
 </TS>

@@ -792,10 +792,6 @@
         <translation>Speech not set up</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>To use the magnifier, first go to: Settings - Accessibility, and set it up as follows</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>Don&apos;t show again</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput does not exist (the uinput kernel module is not loaded), so Tarvo cannot type keystrokes for you. Load the module with “sudo modprobe uinput”, then reopen Tarvo.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>The translation service address is not set</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>No translation service account is set up</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>Cannot reach the translation service</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>The translation service reported an error</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>The translation service&apos;s answer is too large</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>The translation service answered without a translation</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>Nothing recognised yet</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>This desktop offers no screen zoom that Tarvo can switch</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>To use the magnifier, first go to: Settings - Accessibility, and set it up as follows</translation>
     </message>
 </context>
 </TS>

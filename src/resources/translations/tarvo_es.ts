@@ -792,10 +792,6 @@
         <translation>Reconocimiento no configurado</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>Para usar la lupa, ve primero a: Configuración - Accesibilidad y ajusta lo siguiente</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>No volver a mostrar</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput no existe (el módulo del kernel uinput no está cargado), así que Tarvo no puede pulsar teclas por usted. Cargue el módulo con «sudo modprobe uinput» y abra Tarvo de nuevo.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>La dirección del servicio de traducción no está configurada</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>No hay ninguna cuenta del servicio de traducción configurada</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>No se puede conectar con el servicio de traducción</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>El servicio de traducción informó de un error</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>La respuesta del servicio de traducción es demasiado grande</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>El servicio de traducción respondió sin traducción</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>Todavía no se ha reconocido nada</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>Este escritorio no ofrece un zoom de pantalla que Tarvo pueda activar</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>Para usar la lupa, ve primero a: Configuración - Accesibilidad y ajusta lo siguiente</translation>
     </message>
 </context>
 </TS>

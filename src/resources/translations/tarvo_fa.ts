@@ -788,10 +788,6 @@
         <translation>تشخیص گفتار تنظیم نشده است</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>برای استفاده از ذره‌بین، ابتدا به تنظیمات - دسترس‌پذیری بروید و موارد زیر را تنظیم کنید</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>دیگر نشان نده</translation>
     </message>
@@ -806,6 +802,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput وجود ندارد (ماژول هستهٔ uinput بارگذاری نشده است)، بنابراین Tarvo نمی‌تواند کلیدها را به جای شما وارد کند. ماژول را با «sudo modprobe uinput» بارگذاری کنید و سپس Tarvo را دوباره باز کنید.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>نشانی سرویس ترجمه تنظیم نشده است</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>حساب سرویس ترجمه تنظیم نشده است</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>دسترسی به سرویس ترجمه ممکن نیست</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>سرویس ترجمه خطا گزارش کرد</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>پاسخ سرویس ترجمه بیش از حد بزرگ است</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>سرویس ترجمه بدون ترجمه پاسخ داد</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>هنوز چیزی تشخیص داده نشده است</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>این میزکار بزرگ‌نمایی صفحه‌ای ندارد که Tarvo بتواند روشن و خاموش کند</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>برای استفاده از ذره‌بین، ابتدا به تنظیمات - دسترس‌پذیری بروید و موارد زیر را تنظیم کنید</translation>
     </message>
 </context>
 </TS>

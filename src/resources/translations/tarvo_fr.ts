@@ -792,10 +792,6 @@
         <translation>Reconnaissance non configurée</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>Pour utiliser la loupe, allez d&apos;abord dans : Paramètres - Accessibilité, et réglez comme suit</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>Ne plus afficher</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput n’existe pas (le module noyau uinput n’est pas chargé) : Tarvo ne peut donc pas saisir de touches à votre place. Chargez le module avec « sudo modprobe uinput », puis rouvrez Tarvo.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>L&apos;adresse du service de traduction n&apos;est pas définie</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>Aucun compte de service de traduction n&apos;est configuré</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>Impossible de joindre le service de traduction</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>Le service de traduction a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>La réponse du service de traduction est trop volumineuse</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>Le service de traduction a répondu sans traduction</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>Rien n&apos;a encore été reconnu</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>Ce bureau n&apos;offre aucun zoom d&apos;écran que Tarvo puisse activer</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>Pour utiliser la loupe, allez d&apos;abord dans : Paramètres - Accessibilité, et réglez comme suit</translation>
     </message>
 </context>
 </TS>

@@ -792,10 +792,6 @@
         <translation>Pengenalan belum diatur</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>Untuk memakai kaca pembesar, buka dulu: Pengaturan - Aksesibilitas, lalu atur seperti berikut</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>Jangan tampilkan lagi</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput tidak ada (modul kernel uinput belum dimuat), sehingga Tarvo tidak dapat mengetikkan tombol untuk Anda. Muat modul dengan “sudo modprobe uinput”, lalu buka Tarvo lagi.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>Alamat layanan terjemahan belum diatur</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>Akun layanan terjemahan belum diatur</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>Tidak dapat menghubungi layanan terjemahan</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>Layanan terjemahan melaporkan kesalahan</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>Jawaban layanan terjemahan terlalu besar</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>Layanan terjemahan menjawab tanpa terjemahan</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>Belum ada yang dikenali</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>Desktop ini tidak menyediakan zoom layar yang dapat dialihkan Tarvo</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>Untuk memakai kaca pembesar, buka dulu: Pengaturan - Aksesibilitas, lalu atur seperti berikut</translation>
     </message>
 </context>
 </TS>

@@ -792,10 +792,6 @@
         <translation>Riconoscimento non configurato</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>Per usare la lente, vai prima in: Impostazioni - Accessibilità, e imposta come segue</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>Non mostrare più</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput non esiste (il modulo del kernel uinput non è caricato), quindi Tarvo non può digitare i tasti al posto tuo. Carica il modulo con «sudo modprobe uinput», poi riapri Tarvo.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>L&apos;indirizzo del servizio di traduzione non è impostato</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>Nessun account del servizio di traduzione configurato</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>Impossibile raggiungere il servizio di traduzione</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>Il servizio di traduzione ha segnalato un errore</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>La risposta del servizio di traduzione è troppo grande</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>Il servizio di traduzione ha risposto senza traduzione</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>Ancora niente riconosciuto</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>Questo desktop non offre uno zoom dello schermo che Tarvo possa attivare</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>Per usare la lente, vai prima in: Impostazioni - Accessibilità, e imposta come segue</translation>
     </message>
 </context>
 </TS>

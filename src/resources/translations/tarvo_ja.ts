@@ -792,10 +792,6 @@
         <translation>音声認識が未設定です</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>拡大鏡を使うには、まず「設定」-「アクセシビリティ」で次のように設定してください</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>今後表示しない</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinputが存在しません（uinputカーネルモジュールが読み込まれていません）。そのためTarvoはキー入力を代行できません。「sudo modprobe uinput」でモジュールを読み込んでから、Tarvoを開き直してください。</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>翻訳サービスのアドレスが設定されていません</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>翻訳サービスのアカウントが設定されていません</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>翻訳サービスに接続できません</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>翻訳サービスでエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>翻訳サービスの応答が大きすぎます</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>翻訳サービスの応答に訳文がありません</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>まだ何も認識されていません</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>このデスクトップには Tarvo が切り替えられる画面ズームがありません</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>拡大鏡を使うには、まず「設定」-「アクセシビリティ」で次のように設定してください</translation>
     </message>
 </context>
 </TS>

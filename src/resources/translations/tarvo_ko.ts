@@ -788,10 +788,6 @@
         <translation>음성 인식이 설정되지 않음</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>돋보기를 사용하려면 먼저 설정 - 손쉬운 사용으로 가서 다음과 같이 설정하세요</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>다시 표시 안 함</translation>
     </message>
@@ -806,6 +802,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput이 없습니다(uinput 커널 모듈이 로드되지 않음). 그래서 Tarvo가 키 입력을 대신할 수 없습니다. “sudo modprobe uinput”으로 모듈을 로드한 후 Tarvo를 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>번역 서비스 주소가 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>번역 서비스 계정이 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>번역 서비스에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>번역 서비스에서 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>번역 서비스의 응답이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>번역 서비스의 응답에 번역문이 없습니다</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>아직 인식된 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>이 데스크톱에는 Tarvo가 전환할 수 있는 화면 확대 기능이 없습니다</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>돋보기를 사용하려면 먼저 설정 - 접근성으로 가서 다음과 같이 설정하세요</translation>
     </message>
 </context>
 </TS>

@@ -792,10 +792,6 @@
         <translation>Rozpoznawanie nieskonfigurowane</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>Aby użyć lupy, przejdź najpierw do: Ustawienia - Dostępność i ustaw jak poniżej</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>Nie pokazuj ponownie</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput nie istnieje (moduł jądra uinput nie jest załadowany), więc Tarvo nie może wpisywać klawiszy za Ciebie. Załaduj moduł poleceniem „sudo modprobe uinput”, a następnie otwórz Tarvo ponownie.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>Adres usługi tłumaczenia nie jest ustawiony</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>Nie skonfigurowano konta usługi tłumaczenia</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>Nie można połączyć się z usługą tłumaczenia</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>Usługa tłumaczenia zgłosiła błąd</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>Odpowiedź usługi tłumaczenia jest zbyt duża</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>Usługa tłumaczenia odpowiedziała bez tłumaczenia</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>Jeszcze nic nie rozpoznano</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>Ten pulpit nie oferuje powiększenia ekranu, które Tarvo może przełączać</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>Aby użyć lupy, przejdź najpierw do: Ustawienia - Dostępność i ustaw jak poniżej</translation>
     </message>
 </context>
 </TS>

@@ -792,10 +792,6 @@
         <translation>Reconhecimento não configurado</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>Para usar a lupa, vá primeiro a: Definições - Acessibilidade e configure o seguinte</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>Não mostrar novamente</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput não existe (o módulo do kernel uinput não está carregado), por isso o Tarvo não pode digitar teclas por você. Carregue o módulo com “sudo modprobe uinput” e reabra o Tarvo.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>O endereço do serviço de tradução não está definido</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>Nenhuma conta do serviço de tradução está configurada</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>Não é possível contactar o serviço de tradução</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>O serviço de tradução comunicou um erro</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>A resposta do serviço de tradução é demasiado grande</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>O serviço de tradução respondeu sem tradução</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>Ainda nada foi reconhecido</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>Este ambiente de trabalho não oferece zoom de ecrã que o Tarvo possa alternar</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>Para usar a lupa, vá primeiro a: Definições - Acessibilidade e configure o seguinte</translation>
     </message>
 </context>
 </TS>

@@ -792,10 +792,6 @@
         <translation>Распознавание не настроено</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>Чтобы пользоваться лупой, сначала откройте: Настройки - Специальные возможности и задайте следующее</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>Больше не показывать</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput отсутствует (модуль ядра uinput не загружен), поэтому Tarvo не может вводить нажатия клавиш за вас. Загрузите модуль командой «sudo modprobe uinput» и снова откройте Tarvo.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>Адрес службы перевода не задан</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>Учётная запись службы перевода не настроена</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>Не удаётся связаться со службой перевода</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>Служба перевода сообщила об ошибке</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>Ответ службы перевода слишком велик</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>Служба перевода ответила без перевода</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>Пока ничего не распознано</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>На этом рабочем столе нет экранной лупы, которую Tarvo может включать</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>Чтобы пользоваться лупой, сначала откройте: Настройки - Специальные возможности и задайте следующее</translation>
     </message>
 </context>
 </TS>

@@ -788,10 +788,6 @@
         <translation>ยังไม่ได้ตั้งค่าการรู้จำเสียง</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>หากต้องการใช้แว่นขยาย ให้ไปที่: การตั้งค่า - การช่วยการเข้าถึง แล้วตั้งค่าดังนี้</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>ไม่ต้องแสดงอีก</translation>
     </message>
@@ -806,6 +802,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>ไม่มี /dev/uinput (ยังไม่ได้โหลดโมดูลเคอร์เนล uinput) Tarvo จึงไม่สามารถพิมพ์แป้นแทนคุณได้ โปรดโหลดโมดูลด้วยคำสั่ง “sudo modprobe uinput” แล้วเปิด Tarvo อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>ยังไม่ได้ตั้งที่อยู่ของบริการแปล</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>ยังไม่ได้ตั้งค่าบัญชีบริการแปล</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>ติดต่อบริการแปลไม่ได้</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>บริการแปลแจ้งข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>คำตอบของบริการแปลมีขนาดใหญ่เกินไป</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>บริการแปลตอบกลับโดยไม่มีคำแปล</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>ยังไม่รู้จำอะไรเลย</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>เดสก์ท็อปนี้ไม่มีการซูมหน้าจอที่ Tarvo เปิดปิดได้</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>หากต้องการใช้แว่นขยาย ให้ไปที่: การตั้งค่า - การช่วยการเข้าถึง แล้วตั้งค่าดังนี้</translation>
     </message>
 </context>
 </TS>

@@ -792,10 +792,6 @@
         <translation>Tanıma ayarlanmadı</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>Büyüteci kullanmak için önce şuraya gidin: Ayarlar - Erişilebilirlik ve aşağıdaki gibi ayarlayın</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>Bir daha gösterme</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput mevcut değil (uinput çekirdek modülü yüklenmemiş), bu nedenle Tarvo sizin yerinize tuşlara basamıyor. Modülü “sudo modprobe uinput” komutuyla yükleyin, ardından Tarvo&apos;yu tekrar açın.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>Çeviri hizmetinin adresi ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>Çeviri hizmeti hesabı ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>Çeviri hizmetine ulaşılamıyor</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>Çeviri hizmeti bir hata bildirdi</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>Çeviri hizmetinin yanıtı çok büyük</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>Çeviri hizmeti çeviri olmadan yanıt verdi</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>Henüz hiçbir şey tanınmadı</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>Bu masaüstü, Tarvo&apos;nun açıp kapatabileceği bir ekran yakınlaştırması sunmuyor</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>Büyüteci kullanmak için önce şuraya gidin: Ayarlar - Erişilebilirlik ve aşağıdaki gibi ayarlayın</translation>
     </message>
 </context>
 </TS>

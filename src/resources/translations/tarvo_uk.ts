@@ -792,10 +792,6 @@
         <translation>Розпізнавання не налаштовано</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>Щоб користуватися лупою, спершу відкрийте: Налаштування - Спеціальні можливості й задайте таке</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>Більше не показувати</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput не існує (модуль ядра uinput не завантажено), тому Tarvo не може вводити натискання клавіш замість вас. Завантажте модуль командою «sudo modprobe uinput» і повторно відкрийте Tarvo.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>Адресу служби перекладу не задано</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>Обліковий запис служби перекладу не налаштовано</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>Не вдається зв&apos;язатися зі службою перекладу</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>Служба перекладу повідомила про помилку</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>Відповідь служби перекладу завелика</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>Служба перекладу відповіла без перекладу</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>Поки нічого не розпізнано</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>На цьому робочому столі немає масштабування екрана, яке Tarvo може вмикати</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>Щоб користуватися лупою, спершу відкрийте: Налаштування - Спеціальні можливості й задайте таке</translation>
     </message>
 </context>
 </TS>

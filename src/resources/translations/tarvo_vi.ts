@@ -792,10 +792,6 @@
         <translation>Chưa thiết lập nhận dạng</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>Để dùng kính lúp, trước hết hãy vào: Cài đặt - Trợ năng và thiết lập như sau</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>Không hiển thị lại</translation>
     </message>
@@ -810,6 +806,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>/dev/uinput không tồn tại (mô-đun nhân uinput chưa được nạp) nên Tarvo không thể gõ phím thay bạn. Hãy nạp mô-đun bằng lệnh “sudo modprobe uinput” rồi mở lại Tarvo.</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>Chưa đặt địa chỉ dịch vụ dịch</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>Chưa thiết lập tài khoản dịch vụ dịch</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>Không thể kết nối dịch vụ dịch</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>Dịch vụ dịch báo lỗi</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>Phản hồi của dịch vụ dịch quá lớn</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>Dịch vụ dịch trả lời mà không có bản dịch</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>Chưa nhận dạng được gì</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>Màn hình nền này không có tính năng thu phóng màn hình mà Tarvo có thể bật tắt</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>Để dùng kính lúp, trước hết hãy vào: Cài đặt - Trợ năng và thiết lập như sau</translation>
     </message>
 </context>
 </TS>

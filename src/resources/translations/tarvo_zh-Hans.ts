@@ -788,10 +788,6 @@
         <translation>识别未设置</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>不再弹出</translation>
     </message>
@@ -806,6 +802,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>翻译服务地址未设置</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>翻译服务账号未设置</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>无法连接翻译服务</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>翻译服务出错</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>翻译服务的回答过大</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>翻译服务的回答中没有译文</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>尚未识别到任何内容</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>此桌面没有可供Tarvo开关的屏幕缩放功能</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</translation>
     </message>
 </context>
 </TS>

@@ -788,10 +788,6 @@
         <translation>辨識未設定</translation>
     </message>
     <message>
-        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
-        <translation>使用放大鏡功能請先前往：系統偏好設定 -  輔助使用，進行如下設定</translation>
-    </message>
-    <message>
         <source>不再弹出</source>
         <translation>不再彈出</translation>
     </message>
@@ -806,6 +802,42 @@
     <message>
         <source>系统中没有/dev/uinput（uinput内核模块未加载），因此Tarvo不能代您输入按键。请执行“sudo modprobe uinput”加载该模块，然后重新打开Tarvo。</source>
         <translation>系統中沒有/dev/uinput（uinput核心模組未載入），因此Tarvo不能代您輸入按鍵。請執行「sudo modprobe uinput」載入該模組，然後重新開啟Tarvo。</translation>
+    </message>
+    <message>
+        <source>翻译服务地址未设置</source>
+        <translation>翻譯服務位址未設定</translation>
+    </message>
+    <message>
+        <source>翻译服务账号未设置</source>
+        <translation>翻譯服務帳號未設定</translation>
+    </message>
+    <message>
+        <source>无法连接翻译服务</source>
+        <translation>無法連線翻譯服務</translation>
+    </message>
+    <message>
+        <source>翻译服务出错</source>
+        <translation>翻譯服務出錯</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答过大</source>
+        <translation>翻譯服務的回應過大</translation>
+    </message>
+    <message>
+        <source>翻译服务的回答中没有译文</source>
+        <translation>翻譯服務的回應中沒有譯文</translation>
+    </message>
+    <message>
+        <source>尚未识别到任何内容</source>
+        <translation>尚未辨識到任何內容</translation>
+    </message>
+    <message>
+        <source>此桌面没有可供Tarvo开关的屏幕缩放功能</source>
+        <translation>此桌面沒有可供Tarvo開關的螢幕縮放功能</translation>
+    </message>
+    <message>
+        <source>使用放大镜功能请先前往：设置 - 无障碍，进行如下设置</source>
+        <translation>使用放大鏡功能請先前往：設定 - 無障礙，進行如下設定</translation>
     </message>
 </context>
 </TS>
