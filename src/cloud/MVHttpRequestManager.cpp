@@ -70,6 +70,16 @@ std::optional<QString> translationFromAnswer(const QByteArray &body) {
     return std::nullopt;
 }
 
+// Why a translation failed, as the user reads it: keys of the string tables. The technical
+// details go to the log only.
+const char *const kTranslateNoAddress = QT_TRANSLATE_NOOP("XLTLocalizedString", "翻译服务地址未设置");
+const char *const kTranslateNoAccount = QT_TRANSLATE_NOOP("XLTLocalizedString", "翻译服务账号未设置");
+const char *const kTranslateUnreachable = QT_TRANSLATE_NOOP("XLTLocalizedString", "无法连接翻译服务");
+const char *const kTranslateServerError = QT_TRANSLATE_NOOP("XLTLocalizedString", "翻译服务出错");
+const char *const kTranslateAnswerTooLarge = QT_TRANSLATE_NOOP("XLTLocalizedString", "翻译服务的回答过大");
+const char *const kTranslateNoTranslation =
+    QT_TRANSLATE_NOOP("XLTLocalizedString", "翻译服务的回答中没有译文");
+
 // Events whose details are what the user typed, said or selected.
 constexpr const char *kEventsWithUserWords[] = {"5", "25", "31"};
 
@@ -225,20 +235,20 @@ void MVHttpRequestManager::httpBaiduTranslateRequestWithQ(const QString &q, cons
                                                           const QString &to, TranslateSuccessCallback success,
                                                           FailureCallback failure) {
     QUrl url(m_translateService.url);
-    const auto refuse = [this, &failure](const QString &reason) {
+    const auto refuse = [this, &failure](const char *reason) {
         QMetaObject::invokeMethod(
             this,
             [failure = std::move(failure), reason] {
-                qCWarning(lcHttpRequest).noquote() << "no translation:" << reason;
+                qCWarning(lcHttpRequest).noquote() << "no translation:" << QString::fromUtf8(reason);
                 if (failure)
-                    failure(reason);
+                    failure(QString::fromUtf8(reason));
             },
             Qt::QueuedConnection);
     };
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
-        return refuse(QStringLiteral("no translation service address"));
+        return refuse(kTranslateNoAddress);
     if (!m_translateService.isSetUp())
-        return refuse(QStringLiteral("no translation account configured"));
+        return refuse(kTranslateNoAccount);
     if (url.path().isEmpty() || url.path() == QLatin1String("/"))
         url.setPath(Translate::kPath);
 
@@ -268,17 +278,21 @@ void MVHttpRequestManager::httpBaiduTranslateRequestWithQ(const QString &q, cons
                 reply->deleteLater();
                 session->deleteLater();
                 if (reply->error() != QNetworkReply::NoError) {
-                    const QString message = replyError(reply);
-                    qCWarning(lcHttpRequest) << "translation failed:" << message;
+                    qCWarning(lcHttpRequest) << "translation failed:" << replyError(reply);
+                    const char *reason = kTranslateUnreachable;
+                    if (SceneRequestExecutor::answerTooLarge(reply))
+                        reason = kTranslateAnswerTooLarge;
+                    else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() > 0)
+                        reason = kTranslateServerError;
                     if (failure)
-                        failure(message);
+                        failure(QString::fromUtf8(reason));
                     return;
                 }
                 const std::optional<QString> result = translationFromAnswer(reply->readAll());
                 if (!result) {
                     qCWarning(lcHttpRequest) << "translation failed: the answer holds no translation";
                     if (failure)
-                        failure(QStringLiteral("the translation service answered without a translation"));
+                        failure(QString::fromUtf8(kTranslateNoTranslation));
                     return;
                 }
                 if (success)

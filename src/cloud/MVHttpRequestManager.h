@@ -82,7 +82,8 @@ public:
     // the translation (the "dst" texts joined by "\n") or, for a service error, "Error: <code>";
     // failure a transport error, an HTTP error status or an answer that holds neither. Exactly
     // one of them is called, on the main thread, and never before this returns. Without an
-    // account nothing is sent and failure is called.
+    // account nothing is sent and failure is called. failure receives the reason as a key of
+    // the string tables (XLTLocalizedString); the details are in the log.
     void httpBaiduTranslateRequestWithQ(const QString &q, const QString &from, const QString &to,
                                         TranslateSuccessCallback success, FailureCallback failure);
 

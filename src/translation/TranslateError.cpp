@@ -39,10 +39,11 @@ TranslateError TranslateError::errorWithType(int type, const QString &message, c
     return error;
 }
 
-QString TranslateError::compose(QString (*localize)(const QString &)) const {
+QString TranslateError::compose(const std::function<QString(const QString &)> &localize) const {
     const QString fixed = fixedText(m_code);
     if (!m_message.isEmpty()) {
-        // Messages from the network layer are not in the string tables and stay as they are.
+        // Reasons of the request manager are keys of the string tables; a service's own words
+        // are not, and stay as they are.
         const QString message = localize(m_message);
         return fixed.isEmpty() ? message : QStringLiteral("%1: %2").arg(localize(fixed), message);
     }
@@ -57,4 +58,10 @@ QString TranslateError::description() const {
 
 QString TranslateError::localizedDescription() const {
     return compose(localized);
+}
+
+QString TranslateError::localizedDescription(const QString &languageCode) const {
+    return compose([&languageCode](const QString &text) {
+        return XLTLocalizedString::localizedString(text, languageCode);
+    });
 }

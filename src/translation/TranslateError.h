@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // A translation that could not be done. Its description is what the panel shows.
 class TranslateError {
@@ -27,11 +28,12 @@ public:
     // "<fixed text>: <message>", the fixed text or the message alone when the other is empty,
     // "未知错误" when both are; in Chinese.
     QString description() const;
-    // The same, in the interface language.
+    // The same, in the interface language, or in the one of languageCode ("de", "zh-Hant").
     QString localizedDescription() const;
+    QString localizedDescription(const QString &languageCode) const;
 
 private:
-    QString compose(QString (*localize)(const QString &)) const;
+    QString compose(const std::function<QString(const QString &)> &localize) const;
 
     int m_code = TypeParameter;
     QString m_message;

@@ -162,7 +162,7 @@ TEST_F(BaiduTranslateRequest, AnOversizedAnswerIsCutOffAndFails) {
     const Outcome outcome = translate(QStringLiteral("文本"));
     EXPECT_EQ(outcome.calls, 1);
     ASSERT_TRUE(outcome.error.has_value());
-    EXPECT_TRUE(outcome.error->contains(QLatin1String("maximum size"))) << outcome.error->toStdString();
+    EXPECT_EQ(*outcome.error, QStringLiteral("翻译服务的回答过大"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Wait.h"
 #include "cloud/MVHttpRequestManager.h"
+#include "peers/MakerServerPeer.h"
 #include "peers/TranslatePeer.h"
 #include "translation/BaiduTranslate.h"
 
@@ -193,4 +194,50 @@ TEST_F(BaiduTranslateTest, ServiceErrorsAreShownAsTextAndTransportErrorsAsErrors
     ASSERT_TRUE(unreachable.error.has_value());
     EXPECT_EQ(unreachable.error->code(), int(TranslateError::TypeNetwork));
     EXPECT_TRUE(unreachable.error->description().startsWith(QStringLiteral("网络请求失败: ")));
+}
+
+// Whatever fails, the panel reads in one language: Tarvo's own words from the string tables.
+TEST_F(BaiduTranslateTest, FailuresReadInTheInterfaceLanguageOnly) {
+    using Reply = MakerServerPeer::Reply;
+    MakerServerPeer server;
+    const QString path = QStringLiteral("/api/trans/vip/translate");
+    struct Case {
+        const char *name;
+        std::optional<Reply> reply; // nullopt: nobody listens
+    };
+    const Case cases[] = {
+        {"nobody listens", std::nullopt},
+        {"HTTP 500", Reply::with(500, "text/html", "<html>Internal error</html>")},
+        {"no translation in the answer", Reply::with(200, "application/json", R"({"result":"x"})")},
+        {"not JSON", Reply::with(200, "text/html", "<html>busy</html>")},
+    };
+    const auto hasHan = [](const QString &text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+    };
+    const auto hasLatin = [](const QString &text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c.script() == QChar::Script_Latin; });
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.reply) {
+            server.script(path, *c.reply);
+            http.setTranslateService({server.baseUrl(), kAppId, kSecret, 2000});
+        } else {
+            http.setTranslateService({QStringLiteral("http://127.0.0.1:1"), kAppId, kSecret, 2000});
+        }
+        const Outcome outcome = translate(QStringLiteral("你好"));
+        ASSERT_TRUE(outcome.error.has_value());
+        for (const char *language : {"en", "de", "fr", "ru"}) {
+            const QString shown = outcome.error->localizedDescription(QString::fromLatin1(language));
+            SCOPED_TRACE(shown.toStdString());
+            EXPECT_FALSE(hasHan(shown));
+            EXPECT_TRUE(shown.contains(QStringLiteral(": "))) << "reason missing";
+        }
+        for (const char *language : {"zh-Hans", "zh-Hant", "ja"}) {
+            const QString shown = outcome.error->localizedDescription(QString::fromLatin1(language));
+            SCOPED_TRACE(shown.toStdString());
+            EXPECT_FALSE(hasLatin(shown));
+        }
+    }
 }
