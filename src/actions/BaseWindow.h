@@ -11,7 +11,12 @@ class BaseWindow : public QWidget {
 public:
     explicit BaseWindow(QWidget *parent = nullptr);
 
+signals:
+    // The user asked to close the window from the keyboard.
+    void escapePressed();
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -1,8 +1,10 @@
 #include "actions/SpeechParsingManager.h"
 
+#include "actions/ActionsLog.h"
 #include "actions/BaseWindow.h"
 #include "actions/MVActionManager.h"
 #include "app/MVLanguageManager.h"
+#include "app/NotificationCenter.h"
 #include "app/XLTLocalizedString.h"
 #include "platform/pasteboard/Pasteboard.h"
 
@@ -17,6 +19,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString kUILanguageChange = QStringLiteral("HadUILanguageChangeNotifation");
 
 const QString kStyleSheet = QStringLiteral(R"(
 QFrame#customsBgView { background: #FFFFFF; border-radius: 8px; }
@@ -51,14 +55,24 @@ SpeechParsingManager *SpeechParsingManager::sharedSpeechParsingManager() {
         [](const QString &text) { Pasteboard::general().wq_generalPasteboardSetString(text); },
         [] { return QCursor::pos(); },
         screenHolding,
+        &NotificationCenter::defaultCenter(),
     });
     return shared;
 }
 
 SpeechParsingManager::SpeechParsingManager(Collaborators collaborators, QObject *parent)
-    : QObject(parent), m_c(std::move(collaborators)) {}
+    : QObject(parent), m_c(std::move(collaborators)) {
+    if (m_c.center)
+        m_c.center->addObserver(this, kUILanguageChange, [this] {
+            if (m_window)
+                setTexts();
+        });
+}
 
-SpeechParsingManager::~SpeechParsingManager() = default;
+SpeechParsingManager::~SpeechParsingManager() {
+    if (m_c.center)
+        m_c.center->removeObserver(this);
+}
 
 QWidget *SpeechParsingManager::window() {
     if (!m_window)
@@ -75,6 +89,7 @@ void SpeechParsingManager::createWindow() {
     m_window->setObjectName(QStringLiteral("SpeechParsingManager"));
     m_window->setStyleSheet(kStyleSheet);
     m_window->setMaximumSize(kWidth, kTranslationHeight);
+    connect(m_window.get(), &BaseWindow::escapePressed, this, &SpeechParsingManager::closeByUser);
 
     m_customsBgView = new QFrame;
     m_customsBgView->setObjectName(QStringLiteral("customsBgView"));
@@ -95,16 +110,24 @@ void SpeechParsingManager::createWindow() {
     titleLayout->addWidget(m_reBtn);
 
     m_orTextView = new QTextEdit;
+    m_orTextView->setObjectName(QStringLiteral("orTextView"));
     m_orTextView->setAcceptRichText(false);
-    m_orCopyBtn = flatButton(XLTLocalizedString::xltAppLocalizedString("复制"));
+    m_orCopyBtn = flatButton(QString());
+    m_orCopyBtn->setObjectName(QStringLiteral("orCopyBtn"));
     connect(m_orCopyBtn, &QPushButton::clicked, this, &SpeechParsingManager::orCopyBtnClick);
+    m_closeBtn = flatButton(QString());
+    m_closeBtn->setObjectName(QStringLiteral("closeBtn"));
+    connect(m_closeBtn, &QPushButton::clicked, this, &SpeechParsingManager::closeByUser);
 
     m_translationPart = new QWidget;
-    m_reTitleTF = new QLabel(XLTLocalizedString::xltAppLocalizedString("译文"));
+    m_reTitleTF = new QLabel;
     m_reTextView = new QTextEdit;
+    m_reTextView->setObjectName(QStringLiteral("reTextView"));
     m_reTextView->setAcceptRichText(false);
-    m_reCopyBtn = flatButton(XLTLocalizedString::xltAppLocalizedString("复制"));
-    m_reBroadcastBtn = flatButton(XLTLocalizedString::xltAppLocalizedString("播报"));
+    m_reCopyBtn = flatButton(QString());
+    m_reCopyBtn->setObjectName(QStringLiteral("reCopyBtn"));
+    m_reBroadcastBtn = flatButton(QString());
+    m_reBroadcastBtn->setObjectName(QStringLiteral("reBroadcastBtn"));
     connect(m_reCopyBtn, &QPushButton::clicked, this, &SpeechParsingManager::reCopyBtnClick);
     connect(m_reBroadcastBtn, &QPushButton::clicked, this, &SpeechParsingManager::reBroadcastBtnClick);
     auto *reButtons = new QHBoxLayout;
@@ -120,6 +143,7 @@ void SpeechParsingManager::createWindow() {
     auto *orButtons = new QHBoxLayout;
     orButtons->addStretch();
     orButtons->addWidget(m_orCopyBtn);
+    orButtons->addWidget(m_closeBtn);
     auto *content = new QVBoxLayout;
     content->setContentsMargins(12, 6, 12, 6);
     content->addWidget(m_orTextView, 1);
@@ -131,6 +155,19 @@ void SpeechParsingManager::createWindow() {
     layout->setSpacing(0);
     layout->addWidget(m_titleBar);
     layout->addLayout(content, 1);
+    setTexts();
+}
+
+void SpeechParsingManager::setTexts() {
+    m_orCopyBtn->setText(XLTLocalizedString::xltAppLocalizedString("复制"));
+    m_closeBtn->setText(XLTLocalizedString::xltAppLocalizedString("关闭"));
+    m_reTitleTF->setText(XLTLocalizedString::xltAppLocalizedString("译文"));
+    m_reCopyBtn->setText(XLTLocalizedString::xltAppLocalizedString("复制"));
+    m_reBroadcastBtn->setText(XLTLocalizedString::xltAppLocalizedString("播报"));
+    // An empty panel would not tell whether anything was heard.
+    m_orTextView->setPlaceholderText(XLTLocalizedString::xltAppLocalizedString("尚未识别到任何内容"));
+    if (m_window->isVisible())
+        setLanguage();
 }
 
 void SpeechParsingManager::showWithType(bool translate) {
@@ -199,6 +236,11 @@ void SpeechParsingManager::confirm() {
             return;
         self->m_reTextView->setPlainText(translation);
     });
+}
+
+void SpeechParsingManager::closeByUser() {
+    qCInfo(lcActions) << "result window closed by the user";
+    hiden();
 }
 
 void SpeechParsingManager::hiden() {

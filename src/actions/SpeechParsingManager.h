@@ -10,6 +10,7 @@
 
 class BaseWindow;
 class MVLanguageManager;
+class NotificationCenter;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -37,6 +38,8 @@ public:
         Copier copy;
         PointerSource pointer;
         ScreenSource screen;
+        // Where the interface-language change is announced; none: the texts stay as filled.
+        NotificationCenter *center = nullptr;
     };
 
     static constexpr int kWidth = 410;
@@ -56,6 +59,8 @@ public:
     // Starts a session: empty texts, current language names, the mode's size, placed near the
     // pointer and shown above other windows.
     void showWithType(bool translate);
+    // Closes the window at the user's request (its close button, Escape); the session goes on.
+    void closeByUser();
     // An interim result: replaces what follows the committed text.
     void setContinueStr(const QString &text);
     // A final result: commits the text and, in translation mode, translates all of it.
@@ -85,6 +90,8 @@ public:
 
 private:
     void createWindow();
+    // The window's own texts, in the interface language.
+    void setTexts();
     void setDefault();
     void setLanguage();
     void setIsTrannslate(bool translate);
@@ -103,6 +110,7 @@ private:
     QPushButton *m_reBtn = nullptr;
     QTextEdit *m_orTextView = nullptr;
     QPushButton *m_orCopyBtn = nullptr;
+    QPushButton *m_closeBtn = nullptr;
     QWidget *m_translationPart = nullptr;
     QLabel *m_reTitleTF = nullptr;
     QTextEdit *m_reTextView = nullptr;

@@ -3,7 +3,10 @@
 #include "actions/SpeechParsingManager.h"
 #include "app/XLTLocalizedString.h"
 
+#include <QAccessible>
 #include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -163,6 +166,67 @@ TEST_F(ResultWindow, TranslationThroughTheServiceFillsTheWindow) {
     EXPECT_EQ(window.getReResultStr(), QStringLiteral("Hello\nWorld"));
     ASSERT_EQ(peer.requests().size(), 1);
     EXPECT_TRUE(peer.requests().first().body.contains("q=%E4%BD%A0%E5%A5%BD%0A%E4%B8%96%E7%95%8C"));
+}
+
+QString accessibleName(QWidget *widget) {
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
+    return interface ? interface->text(QAccessible::Name) : QString();
+}
+
+TEST_F(ResultWindow, TheUserClosesItAndAnEmptyWindowSaysNothingWasRecognised) {
+    MVLanguageManager::sharedMVLanguageManager().setUiLanguageIndex(kSimplifiedChinese);
+    SpeechParsingManager window({languages,
+                                 {},
+                                 {},
+                                 [] { return QPoint(); },
+                                 [](const QPoint &) { return QRect(0, 0, 1440, 900); },
+                                 &center});
+    window.showWithType(true);
+    auto *text = window.window()->findChild<QTextEdit *>(QStringLiteral("orTextView"));
+    auto *close = window.window()->findChild<QPushButton *>(QStringLiteral("closeBtn"));
+    ASSERT_TRUE(text && close);
+    EXPECT_EQ(text->placeholderText(), QStringLiteral("尚未识别到任何内容"));
+    EXPECT_EQ(accessibleName(close), QStringLiteral("关闭"));
+
+    close->click();
+    EXPECT_FALSE(window.window()->isVisible());
+
+    // Escape from wherever the keyboard is in the window, the text included.
+    for (QWidget *target : {window.window(), static_cast<QWidget *>(text)}) {
+        window.showWithType(false);
+        window.setContinueStr(QStringLiteral("你好"));
+        ASSERT_TRUE(window.window()->isVisible());
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_FALSE(window.window()->isVisible()) << target->objectName().toStdString();
+        // What was said stays for the session to deliver.
+        EXPECT_EQ(window.getOrResultStr(), QStringLiteral("你好"));
+    }
+}
+
+TEST_F(ResultWindow, TextsFollowTheInterfaceLanguage) {
+    MVLanguageManager &shared = MVLanguageManager::sharedMVLanguageManager();
+    shared.setUiLanguageIndex(kSimplifiedChinese);
+    SpeechParsingManager window({languages,
+                                 {},
+                                 {},
+                                 [] { return QPoint(); },
+                                 [](const QPoint &) { return QRect(0, 0, 1440, 900); },
+                                 &center});
+    window.showWithType(true);
+    auto *copy = window.window()->findChild<QPushButton *>(QStringLiteral("orCopyBtn"));
+    auto *reCopy = window.window()->findChild<QPushButton *>(QStringLiteral("reCopyBtn"));
+    auto *close = window.window()->findChild<QPushButton *>(QStringLiteral("closeBtn"));
+    auto *text = window.window()->findChild<QTextEdit *>(QStringLiteral("orTextView"));
+    ASSERT_TRUE(copy && reCopy && close && text);
+    EXPECT_EQ(copy->text(), QStringLiteral("复制"));
+
+    shared.setUiLanguageIndex(kToEnglish); // the interface table: 英语 is index 2 there too
+    center.post(QStringLiteral("HadUILanguageChangeNotifation"));
+    EXPECT_EQ(copy->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(reCopy->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(accessibleName(close), QStringLiteral("Close"));
+    EXPECT_EQ(text->placeholderText(), QStringLiteral("Nothing recognised yet"));
+    shared.setUiLanguageIndex(kSimplifiedChinese);
 }
 
 // Translation through the shared action manager; lastForm() is the form the service received last.
