@@ -48,7 +48,7 @@ the focused application, translated and typed, or run as a voice command.
 Also presenter tools (laser dot, screen zoom), translation of selected text,
 device management and firmware updates over Bluetooth.")
 # The offline speech model and the sound server's plugin are data the binaries do not name.
-set(CPACK_DEBIAN_TARVO_PACKAGE_DEPENDS "pocketsphinx-en-us, udev")
+set(CPACK_DEBIAN_TARVO_PACKAGE_DEPENDS "pocketsphinx-en-us, qt6-translations-l10n, udev")
 set(CPACK_DEBIAN_TARVO_PACKAGE_CONTROL_EXTRA
     ${PROJECT_SOURCE_DIR}/packaging/postinst ${PROJECT_SOURCE_DIR}/packaging/postrm)
 set(CPACK_DEBIAN_TARVO_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -8,6 +8,8 @@ packages=(
   # Qt 6
   qt6-base-dev qt6-websockets-dev qt6-webengine-dev qt6-webchannel-dev qt6-multimedia-dev qt6-svg-dev
   qt6-tools-dev qt6-l10n-tools libqt6sql6-sqlite
+  # Qt's own dialogs in the interface language
+  qt6-translations-l10n
   # SBC audio, receiver, keystrokes
   libsbc-dev libhidapi-dev libudev-dev libevdev-dev libxtst-dev
   # keystrokes through the Wayland virtual keyboard (the protocol's client code is generated)

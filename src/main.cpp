@@ -2,6 +2,9 @@
 #include "app/AppDelegate.h"
 #include "app/DarkModeManager.h"
 #include "app/LogMessageHandler.h"
+#include "app/MVLanguageManager.h"
+#include "app/NotificationCenter.h"
+#include "app/QtDialogTranslation.h"
 #include "app/SingleInstance.h"
 #include "cloud/MVHttpRequestManager.h"
 #include "home/HomeWiring.h"
@@ -134,6 +137,11 @@ int main(int argc, char **argv) {
 
     // Follows the desktop's appearance from the start.
     DarkModeManager::shared();
+
+    // Qt's own dialogs in the interface language too.
+    QtDialogTranslation qtDialogs(MVLanguageManager::sharedMVLanguageManager(),
+                                  NotificationCenter::defaultCenter());
+    qtDialogs.apply();
 
     AppDelegate::Environment environment;
     environment.networkReachabilityManager = [] {
