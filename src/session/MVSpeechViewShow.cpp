@@ -39,7 +39,10 @@ constexpr qint64 kFirstLevelStep = 51;
 constexpr int kTextLeft = 55;
 constexpr int kTextRightInset = 4;
 constexpr int kTextPixelSize = 16;
+constexpr int kSmallestOneLinePixelSize = 12;
+constexpr int kTwoLinePixelSize = 14;
 constexpr int kSmallestTextPixelSize = 10;
+constexpr int kTextVerticalInset = 2;
 } // namespace
 
 MVSpeechViewShow *MVSpeechViewShow::sharedMVSpeechViewShow() {
@@ -180,15 +183,36 @@ QString MVSpeechViewShow::text() const {
 
 void MVSpeechViewShow::setTipText(const QString &text) {
     m_text = text;
-    // Longer texts of some languages get a smaller font rather than lose their end.
+    const int width = kWindowWidth - kTextLeft - kTextRightInset;
     QFont font = m_tipTextView->font();
-    int size = kTextPixelSize;
-    font.setPixelSize(size);
-    while (size > kSmallestTextPixelSize &&
-           QFontMetrics(font).horizontalAdvance(text) > m_tipTextView->width())
-        font.setPixelSize(--size);
+    // One line while it fits at a readable size.
+    for (int size = kTextPixelSize; size >= kSmallestOneLinePixelSize; --size) {
+        font.setPixelSize(size);
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, width, kWindowHeight), 0, text);
+        if (needed.width() <= width)
+            return showTipText(text, font, needed.height(), false);
+    }
+    // Longer texts of some languages break into two lines rather than lose a word.
+    for (int size = kTwoLinePixelSize; size >= kSmallestTextPixelSize; --size) {
+        font.setPixelSize(size);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(0, 0, width, kWindowHeight * 4), Qt::TextWordWrap, text);
+        if (needed.width() <= width && needed.height() <= kWindowHeight - 2 * kTextVerticalInset)
+            return showTipText(text, font, needed.height(), true);
+    }
+    font.setPixelSize(kSmallestTextPixelSize);
+    const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+    showTipText(elided, font,
+                QFontMetrics(font).boundingRect(QRect(0, 0, width, kWindowHeight), 0, elided).height(),
+                false);
+}
+
+void MVSpeechViewShow::showTipText(const QString &shown, const QFont &font, int height, bool wrapped) {
     m_tipTextView->setFont(font);
-    m_tipTextView->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, m_tipTextView->width()));
+    m_tipTextView->setWordWrap(wrapped);
+    const int width = kWindowWidth - kTextLeft - kTextRightInset;
+    m_tipTextView->setGeometry(kTextLeft, (kWindowHeight - height) / 2, width, height);
+    m_tipTextView->setText(shown);
 }
 
 void MVSpeechViewShow::setImage(const QString &name) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QFont;
 class QLabel;
 class QWidget;
 
@@ -47,6 +48,7 @@ public:
 private:
     void setImage(const QString &name);
     void setTipText(const QString &text);
+    void showTipText(const QString &shown, const QFont &font, int height, bool wrapped);
     void scheduleDismiss(double delaySeconds);
     void cancelDismiss();
     void placeWindow();

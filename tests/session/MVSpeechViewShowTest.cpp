@@ -160,6 +160,39 @@ TEST_F(SpeechViewTest, LongTextsShrinkToFitTheWindow) {
     }
     ASSERT_NE(label, nullptr);
     EXPECT_LE(label->x() + label->width(), view.speechWindow()->width());
-    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+    // On one line or, when that would be too small, on two.
+    const QRect needed = QFontMetrics(label->font())
+                             .boundingRect(QRect(0, 0, label->width(), 1000),
+                                           label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+    EXPECT_LE(needed.width(), label->width());
+    EXPECT_LE(label->y() + label->height(), view.speechWindow()->height());
     EXPECT_EQ(view.text(), QStringLiteral("Spracherkennung nicht eingerichtet"));
+}
+
+// The key word of a long prompt is what the user needs; the text wraps before it is cut.
+TEST_F(SpeechViewTest, LongPromptsKeepEveryWord) {
+    const QString texts[] = {
+        QStringLiteral("Spracherkennung nicht eingerichtet"),
+        QStringLiteral("Speech not set up"),
+        QStringLiteral("识别未设置"),
+        QStringLiteral("Reconocimiento de voz no configurado"),
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        view.showSpeechView(text, 33, 0);
+        const QLabel *label = nullptr;
+        for (const QLabel *candidate : view.speechWindow()->findChildren<QLabel *>()) {
+            if (!candidate->text().isEmpty())
+                label = candidate;
+        }
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), text);
+        EXPECT_TRUE(view.speechWindow()->rect().contains(label->geometry()));
+        const QRect needed = QFontMetrics(label->font())
+                                 .boundingRect(QRect(0, 0, label->width(), 1000),
+                                               label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+        EXPECT_LE(needed.width(), label->width());
+        EXPECT_LE(needed.height(), label->height());
+        EXPECT_GE(label->font().pixelSize(), 10);
+    }
 }
