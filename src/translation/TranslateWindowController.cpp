@@ -49,11 +49,9 @@ TranslateWindowController *TranslateWindowController::shared() {
                                                        sendUsageEvent, desktopScreens},
                 Selection(PrimarySelection::system()),
                 [] { return QCursor::pos(); },
+                DarkModeManager::shared(),
             },
             QCoreApplication::instance());
-        excuteLight(
-            created, [created](QObject *) { created->window()->setDarkAppearance(false); },
-            [created](QObject *) { created->window()->setDarkAppearance(true); });
         return created;
     }();
     return controller;
@@ -64,6 +62,19 @@ TranslateWindowController::TranslateWindowController(Collaborators collaborators
       m_screens(collaborators.content.screens), m_window(std::make_unique<TranslateWindow>()) {
     m_viewController = new TranslateViewController(std::move(collaborators.content), this);
     m_viewController->loadIntoWindow(m_window.get());
+    if (collaborators.appearance) {
+        // Every change while the panel lives, not only the appearance at its start.
+        collaborators.appearance->excuteLight(
+            this,
+            [](QObject *owner) {
+                if (auto *self = qobject_cast<TranslateWindowController *>(owner))
+                    self->m_window->setDarkAppearance(false);
+            },
+            [](QObject *owner) {
+                if (auto *self = qobject_cast<TranslateWindowController *>(owner))
+                    self->m_window->setDarkAppearance(true);
+            });
+    }
 }
 
 TranslateWindowController::~TranslateWindowController() = default;

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <memory>
 
+class DarkModeManager;
 class TranslateWindow;
 
 // Owns the translation panel and its content, positions the panel near the pointer and
@@ -23,6 +24,8 @@ public:
         Selection selection;
         // The pointer in desktop coordinates.
         PointerSource pointer;
+        // The desktop's appearance, followed for as long as the panel exists; none: light.
+        DarkModeManager *appearance = nullptr;
     };
 
     // The application's panel, over the shared services, built on first use.

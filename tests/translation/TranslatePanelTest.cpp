@@ -1,6 +1,8 @@
 #include "PanelFixture.h"
 #include "Wait.h"
+#include "app/DarkModeManager.h"
 #include "app/XLTLocalizedString.h"
+#include "platform/appearance/AppearanceSource.h"
 #include "translation/BaiduTranslate.h"
 
 #include <QTest>
@@ -390,4 +392,62 @@ TEST_F(TranslatePanel, TheSelectionAndItsTranslationStayOutOfTheLog) {
         EXPECT_FALSE(line.contains(QStringLiteral("机密"))) << line.toStdString();
         EXPECT_FALSE(line.contains(QStringLiteral("secret"))) << line.toStdString();
     }
+}
+
+namespace {
+// An appearance the test switches.
+class SwitchedAppearance final : public AppearanceSource {
+public:
+    void read() override { emit darkModeRead(dark); }
+    void subscribe() override {}
+    void change(bool value) {
+        dark = value;
+        emit darkModeRead(value);
+    }
+    bool dark = false;
+};
+
+QColor backgroundOf(QWidget *widget) {
+    QWidget *window = widget->window();
+    const QPoint inside = widget->mapTo(window, QPoint(widget->width() / 2, 3));
+    return window->grab().toImage().pixelColor(inside);
+}
+} // namespace
+
+TEST_F(TranslatePanel, ThePanelFollowsTheAppearanceWhileItIsShown) {
+    SwitchedAppearance source;
+    DarkModeManager appearance(&source);
+    controller.reset();
+    configuration = std::make_unique<Configuration>(store.get());
+    auto service = std::make_unique<FakeTranslate>();
+    translate = service.get();
+    std::vector<std::unique_ptr<Translate>> services;
+    services.push_back(std::move(service));
+    controller = std::make_unique<TranslateWindowController>(TranslateWindowController::Collaborators{
+        TranslateViewController::Collaborators{std::move(services), *configuration, pasteboard, opener,
+                                               [](const TranslateViewController::UsageEvent &) {},
+                                               [this] { return screens; }},
+        Selection(selection),
+        [this] { return pointer; },
+        &appearance,
+    });
+    appearance.fetch();
+    selection.selected = QStringLiteral("你好");
+    controller->selectionTranslate();
+    translate->answer(0, QStringLiteral("Hello"));
+    ASSERT_TRUE(window().isVisible());
+    EXPECT_TRUE(
+        waitUntil([&] { return backgroundOf(window().contentView()) == QColor(0xFF, 0xFF, 0xFF); }, 5000))
+        << backgroundOf(window().contentView()).name().toStdString();
+
+    source.change(true);
+    EXPECT_TRUE(
+        waitUntil([&] { return backgroundOf(window().contentView()) == QColor(0x26, 0x29, 0x2C); }, 5000))
+        << backgroundOf(window().contentView()).name().toStdString();
+    EXPECT_TRUE(window().isDarkAppearance());
+    source.change(false);
+    EXPECT_TRUE(
+        waitUntil([&] { return backgroundOf(window().contentView()) == QColor(0xFF, 0xFF, 0xFF); }, 5000))
+        << backgroundOf(window().contentView()).name().toStdString();
+    EXPECT_FALSE(window().isDarkAppearance());
 }
