@@ -18,7 +18,7 @@ TEST_F(TranslatePanelShots, DISABLED_RenderEveryLook) {
         uint index;
         const char *name;
     };
-    for (const Language language : {Language{0, "zh"}, Language{2, "en"}}) {
+    for (const Language language : {Language{0, "zh"}, Language{2, "en"}, Language{6, "de"}}) {
         MVLanguageManager::sharedMVLanguageManager().setUiLanguageIndex(language.index);
         for (const bool dark : {false, true}) {
             relaunch();
