@@ -89,9 +89,10 @@ public:
     static constexpr qint64 kNotSetUpDismissMs = 2000;
     // How long a release waits for the engine's final words before delivering what it has.
     static constexpr qint64 kFinalResultWaitMs = 2000;
-    // The offline recogniser's final pass is local work that always ends; only a busy machine
-    // makes it late, and its streaming guess is worse than the final words.
-    static constexpr qint64 kOfflineFinalResultWaitMs = 10000;
+    // The offline recogniser is local work that always ends: only a busy machine makes it late
+    // (by tens of seconds under heavy load), and what it has at the release is a poor guess. The
+    // bound only guards against a recogniser that hangs; a new press delivers at once.
+    static constexpr qint64 kOfflineFinalResultWaitMs = 60000;
 
     // The application's controller over the shared instances (SessionWiring); created at start-up.
     static MVAudioMonitorService *sharedMVAudioMonitorService();
