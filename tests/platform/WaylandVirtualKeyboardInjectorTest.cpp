@@ -3,6 +3,7 @@
 #include "platform/keys/UinputKeystrokeInjector.h"
 
 #include "PrivateWaylandCompositor.h"
+#include "SwayKeyRecorder.h"
 #include "Wait.h"
 
 #include <QDir>
@@ -14,59 +15,18 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A headless sway, reachable through an absolute socket path, and a native window that records
-// the keys it receives, focused.
 class SwayKeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("sway")).isEmpty())
-            GTEST_SKIP() << "sway is missing";
-        ASSERT_TRUE(m_base.isValid());
-        // sway may run as another user, who must reach its folder and configuration.
-        QFile::setPermissions(m_base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                 QFile::ExeGroup | QFile::ExeOther);
-        m_runtime = m_base.filePath(QStringLiteral("runtime"));
-        ASSERT_TRUE(QDir().mkpath(m_runtime));
-        QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString config = m_base.filePath(QStringLiteral("sway.conf"));
-        QFile file(config);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("output * resolution 800x600\n");
-        file.close();
-        QFile::setPermissions(config,
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        if (!m_sway.startSway(m_runtime, config))
-            GTEST_SKIP() << "sway did not start headless: " << m_sway.output().constData();
-        m_socket = QDir(m_runtime).filePath(m_sway.socketName()).toUtf8();
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-        env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromUtf8(m_socket));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_own.path());
-        env.remove(QStringLiteral("DISPLAY"));
-        m_recorder.setProcessEnvironment(env);
-        m_recorder.start(QStringLiteral(TARVO_KEY_RECORDER), {});
-        ASSERT_TRUE(waitUntil([&] { return received().contains("focused"); }, 20000))
-            << received().constData() << m_recorder.readAllStandardError().constData();
+        if (const QString why = m_desktop.start(QStringLiteral(TARVO_KEY_RECORDER)); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        m_socket = m_desktop.socket();
     }
 
-    void TearDown() override {
-        m_recorder.kill();
-        m_recorder.waitForFinished();
-    }
+    QByteArray received() { return m_desktop.received(); }
 
-    QByteArray received() {
-        m_output += m_recorder.readAllStandardOutput();
-        return m_output;
-    }
-
-    QTemporaryDir m_base;
-    QTemporaryDir m_own;
-    QString m_runtime;
-    PrivateWaylandCompositor m_sway;
+    SwayKeyRecorder m_desktop;
     QByteArray m_socket;
-    QProcess m_recorder;
-    QByteArray m_output;
 };
 } // namespace
 
