@@ -34,10 +34,12 @@ struct FakeHelper {
     QPointer<AssistantChannel> channel;
     QList<QPair<QString, QJsonObject>> received;
     std::function<void()> ended;
+    QFile::Permissions channelPermissions;
 
     AssistantClient::StartHelper starter() {
         return [this](const QString &path, std::function<void()> whenEnded) -> AssistantClient::Stop {
             ++starts;
+            channelPermissions = QFileInfo(path).permissions();
             ended = std::move(whenEnded);
             if (start == Start::EndAtOnce)
                 QMetaObject::invokeMethod(qApp, ended, Qt::QueuedConnection);
@@ -122,6 +124,10 @@ TEST_F(AssistantClientTest, FirstShowingStartsTheHelperWithTheSignedAddress) {
     EXPECT_EQ(helper.starts, 1);
     const QFileInfo channelFolder(folder.filePath(QStringLiteral("tarvo")));
     EXPECT_EQ(channelFolder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), 0);
+    EXPECT_EQ(helper.channelPermissions &
+                  ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
+              0);
+    EXPECT_TRUE(helper.channelPermissions & QFile::WriteOwner);
 
     client.injectJsCode(QStringLiteral("{\"a\":1}"), QStringLiteral("window.answer"));
     client.closeWebView();
@@ -230,15 +236,28 @@ TEST_F(AssistantClientTest, MalformedOrOversizedMessagesCloseTheChannelWithoutHa
 }
 
 TEST_F(AssistantClientTest, EndedHelperStartsAgainOnTheNextShowing) {
-    showAndConnect();
     QSignalSpy ended(&client, &AssistantClient::helperEnded);
-    helper.kill();
-    ASSERT_TRUE(waitUntil([&] { return ended.size() == 1; }));
-    EXPECT_FALSE(client.connected());
-    EXPECT_EQ(helper.starts, 1); // not before the user asks
+    // Killed, and ended on its own after its window stayed closed.
+    for (const bool idle : {false, true}) {
+        SCOPED_TRACE(idle ? "idle" : "killed");
+        showAndConnect();
+        const int starts = helper.starts;
+        if (idle) {
+            helper.channel->send(QStringLiteral("exiting"));
+            helper.channel->flush();
+        }
+        helper.kill();
+        ASSERT_TRUE(waitUntil([&] { return ended.size() == 1; }));
+        EXPECT_FALSE(client.connected());
+        EXPECT_EQ(helper.starts, starts); // not before the user asks
 
-    showAndConnect();
-    EXPECT_EQ(helper.starts, 2);
+        showAndConnect();
+        EXPECT_EQ(helper.starts, starts + 1);
+        helper.channel->close();
+        ASSERT_TRUE(waitUntil([&] { return !client.connected(); }));
+        helper.kill();
+        ended.clear();
+    }
     EXPECT_TRUE(toasts.isEmpty());
 }
 

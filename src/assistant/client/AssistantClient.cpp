@@ -238,6 +238,8 @@ void AssistantClient::startHelper() {
         helperEndedBeforeConnecting();
         return;
     }
+    // Read and write for the user alone, like the folder it is in.
+    QFile::setPermissions(m_server->fullServerName(), QFile::ReadOwner | QFile::WriteOwner);
     connect(m_server, &QLocalServer::newConnection, this, &AssistantClient::acceptConnection);
     m_state = State::Starting;
     m_helperExiting = false;
