@@ -160,6 +160,12 @@ bool AppDelegate::selfStartUponStartup(bool enable) {
     return AutostartEntry(m_environment.autostartPath, m_environment.executable).setEnabled(enable);
 }
 
+bool AppDelegate::selfStartEnabled() const {
+    if (m_environment.autostartPath.isEmpty() || m_environment.executable.isEmpty())
+        return false;
+    return AutostartEntry(m_environment.autostartPath, m_environment.executable).isEnabled();
+}
+
 void AppDelegate::openAuxiliaryAuthorize() {
     // The desktop has no permission prompt to trigger; keystroke access is checked where
     // keystrokes are sent.

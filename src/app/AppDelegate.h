@@ -58,6 +58,8 @@ public:
     void redirectNSlogToDocumentFolder();
     // Adds or removes the login item; whether it is now as asked.
     bool selfStartUponStartup(bool enable);
+    // Whether the login item is there (it may have been removed by hand).
+    bool selfStartEnabled() const;
     void openAuxiliaryAuthorize();
 
     QWidget *window() const;

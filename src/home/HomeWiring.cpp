@@ -112,6 +112,10 @@ MVNewHomeViewController::Collaborators HomeWiring::collaborators(QObject *owner)
         AppDelegate *delegate = AppDelegate::instance();
         return delegate && delegate->selfStartUponStartup(enable);
     };
+    c.autostartEnabled = [] {
+        const AppDelegate *delegate = AppDelegate::instance();
+        return delegate && delegate->selfStartEnabled();
+    };
     c.showWebView = [] { AssistantClient::sharedAssistantClient()->showWebView(); };
     c.rebuildStatusItem = [] {
         if (AppDelegate *delegate = AppDelegate::instance())

@@ -128,6 +128,7 @@ void MVNewHomeViewController::showEvent(QShowEvent *event) {
 }
 
 void MVNewHomeViewController::viewWillAppear() {
+    m_setting->showAutostart();
     if (m_c->updates) {
         m_about->checkForUpdates();
         if (m_c->updates->ReviewBool())

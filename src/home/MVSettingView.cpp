@@ -57,7 +57,22 @@ void MVSettingView::load() {
     // The first start turns the login item on; later the switch shows what the user chose.
     if (!c().prefs->hasBootUpSwitch())
         c().prefs->setBootUpSwitch(true);
-    setCheckImage(m_ui->bootUpSwitchBtn, c().prefs->bootUpSwitch());
+    showAutostart();
+}
+
+void MVSettingView::showAutostart() {
+    if (!c().prefs)
+        return;
+    const bool chosen = c().prefs->bootUpSwitch();
+    if (!c().autostartEnabled) {
+        setCheckImage(m_ui->bootUpSwitchBtn, chosen);
+        return;
+    }
+    // The entry may have been deleted by hand, or the write at start may have failed.
+    bool present = c().autostartEnabled();
+    if (chosen && !present && c().setAutostart)
+        present = c().setAutostart(true);
+    setCheckImage(m_ui->bootUpSwitchBtn, present);
 }
 
 void MVSettingView::doSelectPopUpButton(QComboBox *sender) {

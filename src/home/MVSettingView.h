@@ -21,6 +21,9 @@ public:
     void fillPopUps() override;
     void load() override;
 
+    // Shows whether the login item is there, writing it again when the user's choice is on.
+    void showAutostart();
+
 signals:
     // Another interface language was chosen and stored; the window refills every page.
     void interfaceLanguageChanged();

@@ -55,6 +55,7 @@ struct HomeFixture {
     QString chosenPath;
     QList<bool> autostartCalls;
     bool autostartSucceeds = true;
+    bool autostartPresent = true;
     QList<bool> selectionTranslation;
     int webViews = 0;
     int statusItems = 0;
@@ -123,8 +124,11 @@ struct HomeFixture {
         c.applicationFolders = {dir.filePath(QStringLiteral("applications"))};
         c.setAutostart = [this](bool enable) {
             autostartCalls.append(enable);
+            if (autostartSucceeds)
+                autostartPresent = enable;
             return autostartSucceeds;
         };
+        c.autostartEnabled = [this] { return autostartPresent; };
         c.setSelectionTranslation = [this](bool on) { selectionTranslation.append(on); };
         c.showWebView = [this] { ++webViews; };
         c.rebuildStatusItem = [this] { ++statusItems; };
