@@ -8,6 +8,8 @@
 #include "ui_MVMagnifierInstructionsWindow.h"
 
 #include <QIcon>
+#include <QLayout>
+#include <algorithm>
 
 namespace {
 constexpr int kTitleLines = 2;
@@ -60,7 +62,11 @@ void MVMagnifierInstructionsWindow::setZoomAvailable(bool available) {
     // The picture shows the settings, which are of no use without a zoom.
     m_ui->pictureView->setVisible(available);
     setTexts();
-    adjustSize();
+    // Keeps its width, so that the text stays within its two lines; only the height follows.
+    const int keptWidth = std::max(width(), minimumSizeHint().width());
+    layout()->activate();
+    const int neededHeight = hasHeightForWidth() ? heightForWidth(keptWidth) : sizeHint().height();
+    resize(keptWidth, std::max(neededHeight, minimumSizeHint().height()));
 }
 
 void MVMagnifierInstructionsWindow::closeWindowAction() {

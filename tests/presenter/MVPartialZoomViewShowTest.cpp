@@ -150,6 +150,12 @@ TEST(Magnifier, WithoutAWayToZoomSaysWhyOnceAndTellsTheUser) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->titleLabel()->text(),
               QStringLiteral("Dieser Desktop bietet keinen Bildschirmzoom, den Tarvo schalten kann"));
+    // All of it within the label.
+    const QLabel *title = window->titleLabel();
+    EXPECT_LE(title->fontMetrics()
+                  .boundingRect(QRect(0, 0, title->width(), 1000), Qt::TextWordWrap, title->text())
+                  .height(),
+              title->height());
     languages.setUiLanguageIndex(2); // 英语
     center.post(QStringLiteral("HadUILanguageChangeNotifation"));
     EXPECT_EQ(window->titleLabel()->text(),
