@@ -22,6 +22,8 @@ packages=(
   dpkg-dev lintian desktop-file-utils
   # tests
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus pulseaudio xclip
+  # Chinese glyphs for the screenshots of the windows under Xvfb
+  fonts-wqy-microhei
   # Wayland: the native platform plugin (fallback when XWayland refuses) and a headless compositor
   qt6-wayland weston
   # the virtual keyboard's test compositor (run as an unprivileged user through setpriv)
