@@ -27,6 +27,8 @@ constexpr auto kSerialNumber = "0a1b2c3d4e5f";
 struct FakeHelper {
     enum class Start { Connect, EndAtOnce, Hang };
 
+    ~FakeHelper() { delete channel; }
+
     Start start = Start::Connect;
     int starts = 0;
     int stops = 0;
@@ -44,6 +46,7 @@ struct FakeHelper {
             if (start == Start::EndAtOnce)
                 QMetaObject::invokeMethod(qApp, ended, Qt::QueuedConnection);
             if (start == Start::Connect) {
+                delete channel;
                 socket = new QLocalSocket;
                 socket->connectToServer(path);
                 socket->waitForConnected(5000);

@@ -23,8 +23,8 @@ struct HelperRig : AssistantPorts {
         tarvo = new AssistantChannel(server.nextPendingConnection(), &server);
         QObject::connect(tarvo, &AssistantChannel::messageReceived,
                          [this](const QString &op, const QJsonObject &) { received.append(op); });
-        helper = std::make_unique<AssistantHelper>(new AssistantChannel(socket), collaborators(kBase),
-                                                   [this] { ++quits; });
+        helper = std::make_unique<AssistantHelper>(new AssistantChannel(socket, &server),
+                                                   collaborators(kBase), [this] { ++quits; });
     }
 
     static inline const QString kBase = QStringLiteral("https://assistant.example/ai-assistant/");
