@@ -44,8 +44,9 @@ struct HomeCollaborators {
     // Voice commands.
     std::function<bool(const QString &path, const QString &kind)> openFileWithCmdPath;
     std::function<void(const QString &path)> recordTargetPath;
-    // Asks the user for a file or folder; the answer arrives later (empty: cancelled).
-    std::function<void(std::function<void(const QString &path)>)> chooseCommandPath;
+    // Asks the user for an existing folder (kind "folder") or file (other kinds); the answer
+    // arrives later (empty: cancelled).
+    std::function<void(const QString &kind, std::function<void(const QString &path)>)> chooseCommandPath;
     std::function<void(const QColor &initial, std::function<void(const QColor &)>)> chooseColor;
     // Folders searched for desktop entries of installed applications.
     QStringList applicationFolders;

@@ -2,12 +2,15 @@
 
 #include "app/NotificationCenter.h"
 #include "app/XLTLocalizedString.h"
+#include "cloud/SceneResult.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+
+Q_LOGGING_CATEGORY(lcHome, "tarvo.home")
 
 HomePage::HomePage(std::shared_ptr<const HomeCollaborators> collaborators, QWidget *parent)
     : QWidget(parent), m_c(std::move(collaborators)) {}
@@ -30,6 +33,14 @@ void HomePage::report(const char *typeId, const char *name, const QString &info)
 void HomePage::showErrorMsg(const QString &message, const QString &informative) const {
     if (m_c->showErrorMsg)
         m_c->showErrorMsg(message, informative);
+}
+
+QString HomePage::failureText(const char *request, const SceneResult &result) {
+    qCWarning(lcHome).noquote() << request << "failed:" << result.message() << result.code();
+    // A text is already the application's own, localized when the network was found down.
+    if (result.kind() == SceneResult::Kind::Text && !result.text().isEmpty())
+        return result.text();
+    return XLTLocalizedString::xltAppLocalizedString("网络请求失败");
 }
 
 void HomePage::setTexts(std::initializer_list<Text> texts) {

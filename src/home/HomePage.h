@@ -2,12 +2,16 @@
 
 #include "home/HomeCollaborators.h"
 
+#include <QLoggingCategory>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 
 class QAbstractButton;
+class SceneResult;
+
+Q_DECLARE_LOGGING_CATEGORY(lcHome)
 class QComboBox;
 class QIcon;
 
@@ -40,6 +44,9 @@ protected:
     void observe(const QString &name, std::function<void()> handler);
     void report(const char *typeId, const char *name, const QString &info = QString()) const;
     void showErrorMsg(const QString &message, const QString &informative) const;
+    // What the user reads of a failed server request, in the interface language; the
+    // transport's or server's own words go to the log.
+    static QString failureText(const char *request, const SceneResult &result);
     // Label and button texts from the string tables; a button's accessible name follows its text.
     static void setTexts(std::initializer_list<Text> texts);
     // Controls without text of their own take their label's text as accessible name.

@@ -43,13 +43,8 @@ QWidget *homeWindow() {
     return AppDelegate::instance() ? AppDelegate::instance()->window() : nullptr;
 }
 
-void chooseCommandPath(std::function<void(const QString &)> done) {
-    auto *panel = new QFileDialog(homeWindow(), XLTLocalizedString::xltAppLocalizedString("打开"));
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    // Files and folders alike: the plain panel lets either be chosen.
-    panel->setFileMode(QFileDialog::AnyFile);
-    panel->setOption(QFileDialog::DontUseNativeDialog, true);
-    panel->setLabelText(QFileDialog::Accept, XLTLocalizedString::xltAppLocalizedString("打开"));
+void chooseCommandPath(const QString &kind, std::function<void(const QString &)> done) {
+    QFileDialog *panel = HomeWiring::commandPathDialog(kind, homeWindow());
     QObject::connect(panel, &QFileDialog::fileSelected, panel, [done](const QString &file) {
         done(QUrl::fromPercentEncoding(QUrl::fromLocalFile(file).toString().toUtf8()));
     });
@@ -75,6 +70,21 @@ void listMicrophones(std::function<void(const QStringList &, const QString &)> d
     });
 }
 } // namespace
+
+QFileDialog *HomeWiring::commandPathDialog(const QString &kind, QWidget *parent) {
+    auto *panel = new QFileDialog(parent, XLTLocalizedString::xltAppLocalizedString("打开"));
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    // Only what exists: the dialog refuses a typed name that does not.
+    if (kind == QLatin1String("folder")) {
+        panel->setFileMode(QFileDialog::Directory);
+        panel->setOption(QFileDialog::ShowDirsOnly, true);
+    } else {
+        panel->setFileMode(QFileDialog::ExistingFile);
+    }
+    panel->setOption(QFileDialog::DontUseNativeDialog, true);
+    panel->setLabelText(QFileDialog::Accept, XLTLocalizedString::xltAppLocalizedString("打开"));
+    return panel;
+}
 
 MVNewHomeViewController::Collaborators HomeWiring::collaborators(QObject *owner) {
     MVNewHomeViewController::Collaborators c;

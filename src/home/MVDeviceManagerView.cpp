@@ -14,12 +14,9 @@
 #include <QFile>
 #include <QIcon>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QThreadPool>
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcDevicePage, "tarvo.home")
 
 namespace {
 const char *const kEnlargeItems[] = {"1.5", "2", "2.5", "3"};
@@ -437,7 +434,7 @@ void MVDeviceManagerView::OTABtnClick() {
 }
 
 void MVDeviceManagerView::failFirmwareUpdate(int code, const QString &description) {
-    qCWarning(lcDevicePage).noquote() << "firmware update failed:" << description;
+    qCWarning(lcHome).noquote() << "firmware update failed:" << description;
     m_updatingFirmware = false;
     m_otaState = OTAState::Failed;
     m_otaError = code;

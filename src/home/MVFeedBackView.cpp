@@ -64,7 +64,8 @@ void MVFeedBackView::submitFeedback() {
                 m_ui->feedbackContentView->clear();
                 showErrorMsg(XLTLocalizedString::xltAppLocalizedString("请求成功"), QString());
             } else {
-                showErrorMsg(XLTLocalizedString::xltAppLocalizedString("请求失败"), result.message());
+                showErrorMsg(XLTLocalizedString::xltAppLocalizedString("请求失败"),
+                             failureText("sending feedback", result));
             }
         });
     // Name and telephone go to the server with the form, not into the log.

@@ -74,7 +74,8 @@ MVVoiceControlView::MVVoiceControlView(std::shared_ptr<const HomeCollaborators> 
         if (!c().chooseCommandPath)
             return;
         QPointer<MVVoiceControlView> self(this);
-        c().chooseCommandPath([self](const QString &path) {
+        const int kind = qBound(0, m_ui->commandTypeBtn->currentIndex(), int(std::size(kCommandKinds)) - 1);
+        c().chooseCommandPath(QString::fromLatin1(kCommandKinds[kind].kind), [self](const QString &path) {
             if (self && !path.isEmpty())
                 self->m_ui->commandPathField->setText(path);
         });
@@ -202,7 +203,8 @@ void MVVoiceControlView::createCommand() {
             if (alive.expired())
                 return;
             if (!success) {
-                showErrorMsg(XLTLocalizedString::xltAppLocalizedString("创建失败"), result.message());
+                showErrorMsg(XLTLocalizedString::xltAppLocalizedString("创建失败"),
+                             failureText("creating a command", result));
                 return;
             }
             m_ui->commandWordField->clear();
@@ -243,7 +245,7 @@ void MVVoiceControlView::doDeleteVoiceCommand(int row) {
                                 reloadCommandTable();
                             else
                                 showErrorMsg(XLTLocalizedString::xltAppLocalizedString("删除失败"),
-                                             result.message());
+                                             failureText("deleting a command", result));
                         });
                 });
 }

@@ -53,6 +53,7 @@ struct HomeFixture {
     bool openSucceeds = true;
     QStringList recordedPaths;
     QString chosenPath;
+    QStringList chosenKinds;
     QList<bool> autostartCalls;
     bool autostartSucceeds = true;
     bool autostartPresent = true;
@@ -120,7 +121,10 @@ struct HomeFixture {
             return openSucceeds;
         };
         c.recordTargetPath = [this](const QString &path) { recordedPaths.append(path); };
-        c.chooseCommandPath = [this](std::function<void(const QString &)> done) { done(chosenPath); };
+        c.chooseCommandPath = [this](const QString &kind, std::function<void(const QString &)> done) {
+            chosenKinds.append(kind);
+            done(chosenPath);
+        };
         c.applicationFolders = {dir.filePath(QStringLiteral("applications"))};
         c.setAutostart = [this](bool enable) {
             autostartCalls.append(enable);

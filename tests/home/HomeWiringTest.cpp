@@ -9,6 +9,7 @@
 #include "receiver/MVHidHelper.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -120,4 +121,23 @@ TEST_F(HomeWiringBluetooth, QuittingDuringAnUpdateEndsItBeforeTheLinkGoes) {
     EXPECT_FALSE(central.notifies.last().enabled) << "the update's notifications are switched off";
     EXPECT_FALSE(model.isOTAWorking());
     window.reset();
+}
+
+TEST(HomeWiring, TheCommandPathChooserTakesOnlyWhatExistsOfTheCommandsKind) {
+    struct Case {
+        const char *kind;
+        QFileDialog::FileMode mode;
+    };
+    const Case cases[] = {
+        {"folder", QFileDialog::Directory},
+        {"file", QFileDialog::ExistingFile},
+        {"website", QFileDialog::ExistingFile},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        QFileDialog *dialog = HomeWiring::commandPathDialog(QString::fromLatin1(c.kind), nullptr);
+        EXPECT_EQ(dialog->fileMode(), c.mode);
+        EXPECT_TRUE(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        delete dialog;
+    }
 }

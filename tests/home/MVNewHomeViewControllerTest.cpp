@@ -219,7 +219,7 @@ TEST(MVNewHomeViewController, CreatingACommandChecksTheFieldsAndReportsTheOutcom
     f.click("commandCreateBtn");
     ASSERT_EQ(f.alerts.size(), 2);
     EXPECT_EQ(f.alerts[1].message, XLTLocalizedString::xltAppLocalizedString("创建失败"));
-    EXPECT_EQ(f.alerts[1].informative, QStringLiteral("HTTP 500"));
+    EXPECT_EQ(f.alerts[1].informative, XLTLocalizedString::xltAppLocalizedString("网络请求失败"));
     EXPECT_EQ(table->rowCount(), 1);
 }
 

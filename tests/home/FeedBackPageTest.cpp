@@ -1,0 +1,21 @@
+#include "HomeFixture.h"
+#include "app/XLTLocalizedString.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+TEST(FeedBackPage, AServerFailureIsToldInTheInterfaceLanguage) {
+    HomeFixture f;
+    f.load();
+    f.serverSucceeds = false;
+    f.serverFailure = QStringLiteral("Host api.example.org not found");
+    f.find<QLineEdit>("feedbackTelField")->setText(QStringLiteral("123"));
+    f.find<QPlainTextEdit>("feedbackContentView")->setPlainText(QStringLiteral("很好用"));
+    f.click("feedbackSubmitBtn");
+    ASSERT_EQ(f.alerts.size(), 1);
+    EXPECT_EQ(f.alerts[0].message, XLTLocalizedString::xltAppLocalizedString("请求失败"));
+    EXPECT_EQ(f.alerts[0].informative, XLTLocalizedString::xltAppLocalizedString("网络请求失败"));
+    // What the user wrote stays for another try.
+    EXPECT_EQ(f.find<QPlainTextEdit>("feedbackContentView")->toPlainText(), QStringLiteral("很好用"));
+}
