@@ -186,6 +186,10 @@ void MVLanguageManager::userDefaultSave(const char *key, uint value) {
 void MVLanguageManager::setUiLanguageIndex(uint index) {
     m_uiLanguageIndex = index;
     userDefaultSave(kUiLanguageIndexKey, index);
+    // The option lists are built in the interface language; the next request builds them anew.
+    m_mKeyArrayBuilt = false;
+    m_searchEngineArrayBuilt = false;
+    m_deviceTypeArrayBuilt = false;
 }
 
 void MVLanguageManager::setAudioLanguageIndex(uint index) {

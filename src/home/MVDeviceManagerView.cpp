@@ -92,7 +92,7 @@ void MVDeviceManagerView::fillTexts() {
     m_ui->deviceSnTextView->setText(XLTLocalizedString::xltAppLocalizedString("SN：%1（%2）")
                                         .arg(mouse ? mouse->sn() : QString())
                                         .arg(mouse ? mouse->deviceNum() : 0));
-    m_ui->checkLogViewUSB->setText(XLTLocalizedString::xltAppLocalizedString("USB接收器没有插入"));
+    fillConnectionTexts();
     nameAfterLabels({
         {m_ui->baseSetDPISetBtn, m_ui->dpiLb},
         {m_ui->lightEffectSwitchBtn, m_ui->lightEffectLb},
@@ -290,6 +290,27 @@ void MVDeviceManagerView::hadUSBDpiInfoNotification() {
     applyConnectionMode();
 }
 
+void MVDeviceManagerView::fillConnectionTexts() {
+    const MVMouseInfoItem *mouse = c().prefs ? c().prefs->mouseInfoItem() : nullptr;
+    const qint64 mode = mouse ? mouse->deviceConnectionMode() : 0;
+    if (mode < 0 || mode > 3)
+        return;
+    const bool bluetooth = mode >= 2;
+    m_ui->usbLb->setText(bluetooth ? XLTLocalizedString::xltAppLocalizedString("蓝牙")
+                                   : XLTLocalizedString::xltAppLocalizedString("USB接收器"));
+    m_ui->checkLogViewUSB->setText(mode == 0 ? XLTLocalizedString::xltAppLocalizedString("USB接收器没有插入")
+                                             : QString());
+    const QString appVersion = XLTLocalizedString::xltAppLocalizedString("App版本：%1").arg(c().appVersion);
+    if (bluetooth) {
+        // The colon follows the interface language.
+        const QString firmware = XLTLocalizedString::xltAppLocalizedString("%1：v%2").arg(
+            XLTLocalizedString::xltAppLocalizedString("固件版本号"), mouse->softwareVersion());
+        m_ui->softwareVersionLb->setText(QStringLiteral("%1    %2").arg(firmware, appVersion));
+    } else {
+        m_ui->softwareVersionLb->setText(appVersion);
+    }
+}
+
 void MVDeviceManagerView::applyConnectionMode() {
     MVMouseInfoItem *mouse = c().prefs->mouseInfoItem();
     const qint64 mode = mouse->deviceConnectionMode();
@@ -302,23 +323,14 @@ void MVDeviceManagerView::applyConnectionMode() {
                                                    : QStringLiteral("usb异常"));
     setStatusImage(m_ui->USBConnectStatusView,
                    mode == 0 ? QStringLiteral("通道异常") : QStringLiteral("通道正常"));
-    m_ui->usbLb->setText(bluetooth ? XLTLocalizedString::xltAppLocalizedString("蓝牙")
-                                   : XLTLocalizedString::xltAppLocalizedString("USB接收器"));
-    m_ui->checkLogViewUSB->setText(mode == 0 ? XLTLocalizedString::xltAppLocalizedString("USB接收器没有插入")
-                                             : QString());
+    fillConnectionTexts();
     m_ui->checkLogViewUSB->setHidden(mode != 0);
-    const QString appVersion = XLTLocalizedString::xltAppLocalizedString("App版本：%1").arg(c().appVersion);
     if (bluetooth) {
-        // The colon follows the interface language.
-        const QString firmware = XLTLocalizedString::xltAppLocalizedString("%1：v%2").arg(
-            XLTLocalizedString::xltAppLocalizedString("固件版本号"), mouse->softwareVersion());
-        m_ui->softwareVersionLb->setText(QStringLiteral("%1    %2").arg(firmware, appVersion));
         // A "Kestro-" mouse reports no firmware version worth showing.
         const QString name = c().bluetoothName ? c().bluetoothName() : QString();
         m_ui->softwareVersionLb->setVisible(!name.contains(QLatin1String("Kestro-")));
         checkIfFirmwareVersionShouldUpdate();
     } else {
-        m_ui->softwareVersionLb->setText(appVersion);
         m_ui->softwareVersionLb->setVisible(receiver);
         m_ui->OTAButton->setVisible(false);
         m_ui->OTAProgressIndicator->setVisible(false);

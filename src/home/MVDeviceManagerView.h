@@ -48,6 +48,8 @@ private:
     void setLightEffectSwitch(bool on);
     void showMousePower();
     void applyConnectionMode();
+    // The link's texts, which follow the connection mode.
+    void fillConnectionTexts();
     void checkIfFirmwareVersionShouldUpdate();
     void OTAActionFunction();
     void firmwareRead(const FirmwareOffer &offer, const QByteArray &firmware);
