@@ -26,8 +26,9 @@ packages=(
   fonts-wqy-microhei
   # Wayland: the native platform plugin (fallback when XWayland refuses) and a headless compositor
   qt6-wayland weston
-  # the virtual keyboard's test compositor (run as an unprivileged user through setpriv)
-  sway
+  # the virtual keyboard's test compositor (run as an unprivileged user through setpriv); XWayland
+  # in it for the dot and the focus under Wayland, grim for its screenshots, xhost to let root in
+  sway xwayland grim x11-xserver-utils
   # focus under a real window manager (the demo's TARVO_DEMO_WM=1): openbox, xprop, xmessage and xdotool
   openbox x11-utils xdotool
 )

@@ -9,6 +9,7 @@
 #include "presenter/PresenterLog.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 #include <QScreen>
@@ -36,6 +37,21 @@ QRegion roundedSquare(int side) {
                         MVRedDotViewShow::kCornerRadius);
     return QRegion(path.toFillPolygon().toPolygon());
 }
+
+// The dot paints itself onto a transparent window. A compositor, XWayland's among them, shows
+// the window's alpha but ignores its X shape, so a mask alone left opaque square corners; the
+// mask still cuts them where no compositor runs.
+class DotWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::Window));
+        painter.drawRoundedRect(QRectF(rect()), MVRedDotViewShow::kCornerRadius,
+                                MVRedDotViewShow::kCornerRadius);
+    }
+};
 } // namespace
 
 MVRedDotViewShow *MVRedDotViewShow::sharedMVRedDotViewShow() {
@@ -68,16 +84,24 @@ QRect MVRedDotViewShow::dotGeometry(QPoint pointer, double largeNum) {
     return QRect(pointer.x() - side / 2, pointer.y() - side / 2, side, side);
 }
 
+QString MVRedDotViewShow::followLimitation(const QProcessEnvironment &environment) {
+    // XWayland hears of the pointer only while it is over one of its own windows.
+    if (environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
+        return {};
+    return QStringLiteral("on a Wayland desktop the dot follows the pointer over X windows only; over native "
+                          "Wayland windows it stays where the pointer left the last X window");
+}
+
 QWidget *MVRedDotViewShow::speechWindow() {
     if (m_speechWindow)
         return m_speechWindow;
     // Override-redirect on X11: above managed and full-screen windows, on every workspace,
     // moved without a round trip through the window manager, and never animated by it.
-    m_speechWindow = new QWidget;
+    m_speechWindow = new DotWindow;
     PassiveWindow::apply(m_speechWindow, Qt::WindowTransparentForInput);
     m_speechWindow->setObjectName(QStringLiteral("speechWindow"));
     m_speechWindow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_speechWindow->setAutoFillBackground(true);
+    m_speechWindow->setAttribute(Qt::WA_TranslucentBackground);
     m_speechWindow->setGeometry(dotGeometry(QPoint(0, 0), m_preferences.largeNum()));
     return m_speechWindow;
 }
@@ -87,6 +111,11 @@ void MVRedDotViewShow::showView() {
         if (!std::exchange(m_reportedUnavailable, true))
             qCWarning(lcPresenter) << "laser dot unavailable:" << m_pointer.unavailableReason();
         return;
+    }
+    if (!std::exchange(m_reportedLimitation, true)) {
+        if (const QString limitation = followLimitation(QProcessEnvironment::systemEnvironment());
+            !limitation.isEmpty())
+            qCInfo(lcPresenter).noquote() << "laser dot:" << limitation;
     }
     QWidget *window = speechWindow();
     QPalette palette = window->palette();

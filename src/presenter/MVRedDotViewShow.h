@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QObject>
 #include <QPoint>
+#include <QProcessEnvironment>
 #include <QRect>
+#include <QString>
 #include <functional>
 
 class Clock;
@@ -44,6 +46,9 @@ public:
     // The dot's geometry for a pointer position and size factor: a square of side
     // 2 × 15 × factor, centred on the pointer.
     static QRect dotGeometry(QPoint pointer, double largeNum);
+    // Where the dot cannot follow the pointer on the desktop of this environment, for the log
+    // once; empty where it follows everywhere.
+    static QString followLimitation(const QProcessEnvironment &environment);
     // The shortest time between two moves of the window: half a frame of the display.
     qint64 followIntervalMs() const { return m_followIntervalMs; }
     // How often the pointer is looked at while shown, for moves no device made: one frame.
@@ -62,6 +67,7 @@ private:
     QWidget *m_speechWindow = nullptr;
     bool m_shown = false;
     bool m_reportedUnavailable = false;
+    bool m_reportedLimitation = false;
     qint64 m_followIntervalMs = 8;
     qint64 m_pollIntervalMs = 16;
     qint64 m_followDueMs = 0;

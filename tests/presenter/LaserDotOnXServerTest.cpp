@@ -1,10 +1,14 @@
 // The laser dot's real window on a private X server: the pointer is moved through XTest and
 // warped, and the dot's place is read back from the server.
 #include "PrivateXServer.h"
+#include "SwayXWayland.h"
 #include "Wait.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 // Xlib last: its macros (None, Bool, Status) break C++ headers included after it.
 #include <X11/Xlib.h>
@@ -20,8 +24,11 @@ struct Probe {
     bool start(const QByteArray &display) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        return start(env);
+    }
+    bool start(QProcessEnvironment env) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QStringLiteral(TARVO_LASER_DOT_PROBE), {});
@@ -61,6 +68,12 @@ Placement placementOf(Display *display, Window window) {
 QRect centredOn(int x, int y) {
     return QRect(x - kSide / 2, y - kSide / 2, kSide, kSide);
 }
+
+bool isRed(QRgb pixel) {
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
+
+constexpr QRgb kBelow = 0x3366cc; // the window under the dot
 
 } // namespace
 
@@ -141,6 +154,65 @@ TEST(LaserDotOnXServer, FollowsTheRealPointerAndLetsClicksThrough) {
     EXPECT_EQ(probe.ask("dismiss"), "dismissed"); // a round trip through the probe's event loop
     EXPECT_EQ(placementOf(display, dot).geometry, hiddenAt);
 
+    XDestroyWindow(display, below);
+    XCloseDisplay(display);
+}
+
+// On a Wayland desktop the dot is an XWayland window, which the compositor draws without its X
+// shape: only the window's own alpha leaves the rounded corners see-through.
+TEST(LaserDotOnXServer, ShowsRoundedCornersOnAWaylandDesktop) {
+    if (QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty())
+        GTEST_SKIP() << "grim is missing";
+    SwayXWayland desktop;
+    if (const QString why = desktop.start(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    Display *display = XOpenDisplay(desktop.display().constData());
+    ASSERT_NE(display, nullptr) << desktop.display().constData();
+    XTestFakeMotionEvent(display, -1, 400, 300, CurrentTime);
+    // A window under the dot, which sway tiles over the whole screen.
+    const Window below =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 800, 600, 0, 0, kBelow);
+    XMapWindow(display, below);
+    XSync(display, False);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QImage screen = desktop.screenshot();
+            return !screen.isNull() && (screen.pixel(400, 300) & 0xffffff) == kBelow;
+        },
+        10000));
+
+    QTemporaryDir runtime;
+    Probe probe;
+    ASSERT_TRUE(probe.start(desktop.clientEnvironment(runtime.path())));
+    const QByteArray ready = probe.answer();
+    ASSERT_TRUE(ready.startsWith("ready ")) << ready.constData();
+    const QByteArray shown = probe.ask("show");
+    ASSERT_TRUE(shown.startsWith("shown ")) << shown.constData();
+    const Window dot = shown.mid(6).toULong();
+    Placement placement;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            placement = placementOf(display, dot);
+            return placement.viewable && placement.geometry.size() == QSize(kSide, kSide);
+        },
+        10000));
+    const QRect at = placement.geometry;
+    ASSERT_TRUE(QRect(0, 0, 800, 600).contains(at)) << at.x() << "," << at.y();
+
+    // The centre turns red once the compositor shows the dot; its corner shows what is below.
+    QImage screen;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            screen = desktop.screenshot();
+            return !screen.isNull() && isRed(screen.pixel(at.center()));
+        },
+        10000));
+    ASSERT_FALSE(screen.isNull());
+    for (const QPoint corner : {at.topLeft(), at.topRight(), at.bottomLeft(), at.bottomRight()})
+        EXPECT_EQ(screen.pixel(corner) & 0xffffff, kBelow) << corner.x() << "," << corner.y();
+    EXPECT_TRUE(isRed(screen.pixel(at.left() + 1, at.center().y())));
+
+    EXPECT_EQ(probe.ask("dismiss"), "dismissed");
     XDestroyWindow(display, below);
     XCloseDisplay(display);
 }

@@ -32,6 +32,11 @@ void captureWarning(QtMsgType type, const QMessageLogContext &, const QString &m
         g_warnings << message;
 }
 
+QStringList g_messages;
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message) {
+    g_messages << message;
+}
+
 } // namespace
 
 TEST_F(RedDotTest, SizeAndShapeFollowTheFactor) {
@@ -206,4 +211,42 @@ TEST(RedDot, WithoutAPointerToFollowSaysWhyOnceAndShowsNothing) {
     EXPECT_FALSE(dot.isShown());
     for (QWidget *widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+}
+
+TEST(RedDot, OnAWaylandDesktopSaysOnceWhereItCannotFollow) {
+    struct Case {
+        const char *waylandDisplay;
+        bool limited;
+    };
+    const Case cases[] = {
+        {"wayland-0", true}, {"/run/user/1000/wayland-1", true}, {"", false}, {nullptr, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.waylandDisplay ? c.waylandDisplay : "(unset)");
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":1"));
+        if (c.waylandDisplay)
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLatin1(c.waylandDisplay));
+        EXPECT_EQ(MVRedDotViewShow::followLimitation(environment).isEmpty(), !c.limited);
+    }
+
+    const QByteArray previousDisplay = qgetenv("WAYLAND_DISPLAY");
+    qputenv("WAYLAND_DISPLAY", "wayland-1");
+    FakePointerSource pointer;
+    ManualClock clock;
+    ManualScheduler scheduler(clock);
+    MVRedDotViewShow dot(pointer, scheduler, clock, {[] { return QColor(Qt::red); }, [] { return 1.5; }});
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    dot.showView();
+    dot.dismissView();
+    dot.showView();
+    dot.dismissView();
+    qInstallMessageHandler(previous);
+    if (previousDisplay.isNull())
+        qunsetenv("WAYLAND_DISPLAY");
+    else
+        qputenv("WAYLAND_DISPLAY", previousDisplay);
+
+    EXPECT_EQ(g_messages.filter(QStringLiteral("native Wayland windows")).size(), 1)
+        << g_messages.join('\n').toStdString();
 }
