@@ -181,7 +181,7 @@ TEST_F(LanguageManagerTest, TablesHoldTheirRowsAndOnlyTheirEnginesCodes) {
     EXPECT_EQ(manager->deviceTypeArray().size(), 2);
 }
 
-TEST_F(LanguageManagerTest, InterfaceLanguageChangeRenamesLanguagesButNotTheLabelsReadBefore) {
+TEST_F(LanguageManagerTest, InterfaceLanguageChangeRenamesLanguagesAndOptionLists) {
     auto manager = launch([] { return 0; });
     EXPECT_EQ(manager->mKeyArray().first(), "回车");
     EXPECT_EQ(manager->searchEngineArray().first(), "百度");
@@ -195,10 +195,10 @@ TEST_F(LanguageManagerTest, InterfaceLanguageChangeRenamesLanguagesButNotTheLabe
     EXPECT_EQ(manager->toLanguageArray().at(2), "Englisch");
     EXPECT_EQ(manager->readAudioLanguageName(), "Vereinfachtes Chinesisch");
     EXPECT_EQ(manager->readToLanguageName(), "Englisch");
-    // Labels are localized on their first read and then kept.
-    EXPECT_EQ(manager->mKeyArray().first(), "回车");
-    EXPECT_EQ(manager->searchEngineArray().first(), "百度");
-    EXPECT_EQ(manager->deviceTypeArray().first(), "Maus"); // first read is after the change
+    // Option lists read before the change are built again in the new language.
+    EXPECT_EQ(manager->mKeyArray().first(), "Eingabe");
+    EXPECT_EQ(manager->searchEngineArray().first(), "Baidu");
+    EXPECT_EQ(manager->deviceTypeArray().first(), "Maus");
 
     // A manager that is gone no longer hears the notification.
     manager.reset();
