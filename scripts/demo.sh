@@ -18,8 +18,10 @@
 # ("Speech not set up" in English) and nothing is typed.
 # TARVO_DEMO_KEEP=DIR copies the demo's temporary home (Tarvo's log, the mouse's output) there.
 # TARVO_DEMO_WM=1 runs a window manager (openbox) on the demo's own X display with a document
-# window (xmessage) focused, samples the active window during the session and fails when
-# Tarvo took it.
+# window (tarvo-key-recorder) focused, samples the active window during the session and fails
+# when Tarvo took it; the mouse's paste is then typed as Control+V into the focused window,
+# and the document must hold the words. TARVO_DEMO_WM=sway does the same on a Wayland desktop
+# of its own: a headless sway with XWayland, where Tarvo picks XWayland itself.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -35,6 +37,7 @@ with_wm="${TARVO_DEMO_WM:-0}"
 language="${TARVO_DEMO_LANGUAGE-4}"
 [ "$engine" = none ] && language="${TARVO_DEMO_LANGUAGE:-}"
 peer="$build/tests/peers/tarvo-asr-peer"
+recorder="$build/tests/peers/tarvo-key-recorder"
 
 for program in "$tarvo" "$sim"; do
   [ -x "$program" ] || { echo "demo: $program is missing; run make build first" >&2; exit 1; }
@@ -42,6 +45,7 @@ done
 [ -r "$speech" ] || { echo "demo: $speech is missing (Debian package pocketsphinx-testdata)" >&2; exit 1; }
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarvo-demo.XXXXXX")"
+sway_dir=""
 pids=()
 cleanup() {
   local pid
@@ -52,7 +56,7 @@ cleanup() {
     wait "$pid" 2>/dev/null || true
   done
   if [ -n "${TARVO_DEMO_KEEP:-}" ]; then cp -r "$work" "$TARVO_DEMO_KEEP" 2>/dev/null || true; fi
-  rm -rf "$work"
+  rm -rf "$work" ${sway_dir:+"$sway_dir"}
 }
 trap cleanup EXIT
 
@@ -82,12 +86,51 @@ if [ -n "$language" ]; then
   printf '[General]\naudioLanguageIndexKey=%s\n' "$language" >"$XDG_CONFIG_HOME/Tarvo/Tarvo.ini"
 fi
 
-if [ "$with_wm" = 1 ]; then
-  for program in openbox xmessage xprop xdotool; do
+case "$with_wm" in
+  0) ;;
+  1) wm_programs="openbox xprop xdotool" ;;
+  sway) wm_programs="sway Xwayland xhost swaymsg xprop xdotool" ;;
+  *) echo "demo: TARVO_DEMO_WM is 0, 1 or sway" >&2; exit 1 ;;
+esac
+if [ "$with_wm" != 0 ]; then
+  for program in $wm_programs; do
     command -v "$program" >/dev/null || { echo "demo: $program is missing (install-deps.sh)" >&2; exit 1; }
   done
+  [ -x "$recorder" ] || { echo "demo: $recorder is missing; build tarvo-key-recorder first" >&2; exit 1; }
   # The window manager must not take over the user's own display.
   unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+fi
+
+if [ "$with_wm" = sway ]; then
+  # sway refuses to run as root: then it runs as nobody, who must reach a folder of its own
+  # (not the demo's home, which holds Tarvo's log), and XWayland admits root by name. Its
+  # DISPLAY is written once XWayland accepts clients.
+  sway_dir="$(mktemp -d "${TMPDIR:-/tmp}/tarvo-demo-sway.XXXXXX")"
+  mkdir -p "$sway_dir/runtime"
+  chmod 711 "$sway_dir"
+  chmod 700 "$sway_dir/runtime"
+  as_sway=()
+  admit=""
+  if [ "$(id -u)" -eq 0 ]; then
+    chown nobody "$sway_dir/runtime"
+    as_sway=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    admit="xhost +si:localuser:root >/dev/null 2>&1; "
+  fi
+  cat >"$sway_dir/sway.conf" <<EOF
+output * resolution 1280x800 position 0 0
+xwayland force
+exec sh -c '${admit}echo "\$DISPLAY" >"\$XDG_RUNTIME_DIR/display.new" && mv "\$XDG_RUNTIME_DIR/display.new" "\$XDG_RUNTIME_DIR/display"'
+EOF
+  chmod 644 "$sway_dir/sway.conf"
+  env XDG_RUNTIME_DIR="$sway_dir/runtime" HOME="$sway_dir/runtime" WLR_BACKENDS=headless \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${as_sway[@]}" sway --config "$sway_dir/sway.conf" \
+    >"$work/sway.log" 2>&1 &
+  pids+=($!)
+  wait_for '[ -s "$sway_dir/runtime/display" ]' 20 ||
+    { echo "demo: sway with XWayland did not start" >&2; cat "$work/sway.log" >&2; exit 1; }
+  export DISPLAY="$(cat "$sway_dir/runtime/display")" WAYLAND_DISPLAY="$sway_dir/runtime/wayland-1"
+  sway_ipc() { swaymsg -s "$(ls "$sway_dir"/runtime/sway-ipc.*.sock | head -n 1)" "$@"; }
+  echo "demo: started sway headless with XWayland on $DISPLAY"
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
@@ -98,7 +141,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "demo: started Xvfb on $DISPLAY"
 fi
 
-# The window the root's _NET_ACTIVE_WINDOW names, or nothing.
+# The window the root's _NET_ACTIVE_WINDOW names, or nothing (0x0 when a window of no X client has it).
 active_window() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p'; }
 
 if [ "$with_wm" = 1 ]; then
@@ -154,18 +197,24 @@ tarvo_pid=$!
 wait_for '[ -S "$socket" ]' 20 || { echo "demo: tarvo did not open $socket" >&2; cat "$work/tarvo.out" >&2; exit 1; }
 
 document=""
-if [ "$with_wm" = 1 ]; then
+if [ "$with_wm" != 0 ]; then
   # Opened after Tarvo's own start, so it is the window the user is typing into.
-  xmessage -name tarvo-demo-document -geometry 400x200+600+400 "the user's document" >/dev/null 2>&1 &
+  QT_QPA_PLATFORM=xcb "$recorder" >"$work/document.out" 2>"$work/document.err" &
   pids+=($!)
   # Tarvo's own window came up at its start; the user then turns to the document.
-  wait_for 'document="$(xdotool search --classname tarvo-demo-document 2>/dev/null | head -n 1)"; [ -n "$document" ]' 10 ||
-    { echo "demo: the document window did not appear" >&2; exit 1; }
+  wait_for 'document="$(xdotool search --name "^key recorder\$" 2>/dev/null | head -n 1)"; [ -n "$document" ]' 10 ||
+    { echo "demo: the document window did not appear" >&2; cat "$work/document.err" >&2; exit 1; }
   document="$(printf '0x%x' "$document")"
   # Tarvo's window comes up shortly after its start, and the window manager focuses it.
   wait_for 'tarvo_window="$(xdotool search --onlyvisible --class "^Tarvo\$" 2>/dev/null | head -n 1)"; [ -n "$tarvo_window" ]' 20 || true
   [ -n "${tarvo_window:-}" ] && wait_for '[ "$(active_window)" = "$(printf "0x%x" "$tarvo_window")" ]' 5 || true
-  wait_for 'xdotool windowactivate "$document" 2>/dev/null; [ "$(active_window)" = "$document" ]' 10 ||
+  # sway gives an X client's request for the focus only as urgency: the user clicks instead.
+  if [ "$with_wm" = sway ]; then
+    activate_document() { sway_ipc "[title=\"^key recorder\$\"] focus" >/dev/null 2>&1; }
+  else
+    activate_document() { xdotool windowactivate "$document" 2>/dev/null; }
+  fi
+  wait_for 'activate_document; [ "$(active_window)" = "$document" ]' 10 ||
     { echo "demo: the document window did not get the focus (active: $(active_window))" >&2; exit 1; }
   echo "demo: the document window $document has the focus"
   { while [ ! -e "$work/done" ]; do active_window; sleep 0.05; done; } >"$work/focus.txt" &
@@ -226,6 +275,11 @@ else
   if [ -n "${DISPLAY:-}" ] && command -v xclip >/dev/null; then
     pasteboard="$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)"
   fi
+  if [ "$with_wm" != 0 ] && grep -q "$paste_frame" "$work/mouse.out"; then
+    # The receiver types its paste as a keyboard does: into whichever window has the focus.
+    xdotool key ctrl+v
+    wait_for 'grep -q "^pasted" "$work/document.out"' 5 || true
+  fi
 fi
 touch "$work/done"
 wait "$sim_pid" 2>/dev/null || true
@@ -245,7 +299,8 @@ if [ "$typed" = yes ]; then
   echo "pasteboard:        ${pasteboard:-(nothing)}"
 fi
 focus_kept=yes
-if [ "$with_wm" = 1 ]; then
+document_ok=yes
+if [ "$with_wm" != 0 ]; then
   # Every sample, and the window active now, must be the document.
   active_window >>"$work/focus.txt"
   if grep -qv "^$document\$" "$work/focus.txt"; then
@@ -253,6 +308,11 @@ if [ "$with_wm" = 1 ]; then
     echo "active windows:    $(uniq "$work/focus.txt" | tr '\n' ' ')(the document is $document)"
   fi
   echo "focus kept:        $focus_kept ($(wc -l <"$work/focus.txt") samples)"
+  if [ "$typed" = yes ]; then
+    document_text="$(sed -n 's/^pasted //p' "$work/document.out" | tail -n 1)"
+    echo "document:          ${document_text:-(nothing)}"
+    [ "$document_text" = "$expected" ] || document_ok=no
+  fi
 fi
 echo "frames the mouse received:"
 grep -E '^(output|write):' "$work/mouse.out" | sed 's/^/  /' || echo "  (none)"
@@ -266,7 +326,7 @@ elif [ "$recognised" = "$expected" ] && [ "$window" = "$expected" ] && [ "$typed
   grep -q "$paste_frame Control+V" "$work/mouse.out"; then
   outcome_ok=yes
 fi
-if [ "$outcome_ok" = yes ] && [ "$focus_kept" = yes ]; then
+if [ "$outcome_ok" = yes ] && [ "$focus_kept" = yes ] && [ "$document_ok" = yes ]; then
   echo "demo: ok"
   exit 0
 fi
