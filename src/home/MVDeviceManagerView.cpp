@@ -25,7 +25,8 @@ constexpr qint64 kMicrophoneCheckDelayMs = 1000;
 constexpr int kFirmwareEmptyError = 201;
 constexpr int kFirmwareNoBluetoothError = 202;
 const QColor kGoodColor(13, 155, 17);
-const QColor kBadColor(Qt::red);
+// One red for every fault the page reports.
+const QColor kBadColor(0xe0, 0x52, 0x52);
 
 bool isMouseMicrophone(const QString &name) {
     return name.contains(QLatin1String("Kestro"));
@@ -44,6 +45,11 @@ MVDeviceManagerView::MVDeviceManagerView(std::shared_ptr<const HomeCollaborators
     m_ui->mouseImgView->setPixmap(image(QStringLiteral("mouse")).pixmap(40, 40));
     m_ui->appImgView->setPixmap(QIcon(QStringLiteral(":/images/Icon.png")).pixmap(40, 40));
     m_ui->appConnectView->setPixmap(image(QStringLiteral("通道正常")).pixmap(56, 16));
+    if (c().prefs) {
+        // A mouse connected before the window was built has described itself already.
+        m_followedMode = c().prefs->mouseInfoItem()->deviceConnectionMode();
+        m_deviceDescribed = m_followedMode != 0;
+    }
 
     for (QComboBox *box : findChildren<QComboBox *>()) {
         connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
@@ -88,10 +94,6 @@ void MVDeviceManagerView::fillTexts() {
         {m_ui->enlargeLb, QT_TRANSLATE_NOOP("XLTLocalizedString", "放大倍数")},
     });
     m_ui->networkLb->setText(QStringLiteral("NuvelCloud"));
-    const MVMouseInfoItem *mouse = c().prefs ? c().prefs->mouseInfoItem() : nullptr;
-    m_ui->deviceSnTextView->setText(XLTLocalizedString::xltAppLocalizedString("SN：%1（%2）")
-                                        .arg(mouse ? mouse->sn() : QString())
-                                        .arg(mouse ? mouse->deviceNum() : 0));
     fillConnectionTexts();
     nameAfterLabels({
         {m_ui->baseSetDPISetBtn, m_ui->dpiLb},
@@ -113,8 +115,6 @@ void MVDeviceManagerView::fillPopUps() {
     if (!c().prefs)
         return;
     m_filling = true;
-    selectIndex(m_ui->baseSetDPISetBtn, c().prefs->getMouseDpiArray(),
-                c().prefs->getIndexWithDpiNum(c().prefs->mouseInfoItem()->dpi()));
     QStringList enlarge;
     qsizetype selected = 0;
     for (const char *item : kEnlargeItems) {
@@ -124,6 +124,7 @@ void MVDeviceManagerView::fillPopUps() {
     }
     selectIndex(m_ui->laserPenEnlargeSetBtn, enlarge, selected);
     m_filling = false;
+    showDeviceInfo();
 }
 
 void MVDeviceManagerView::load() {
@@ -137,7 +138,7 @@ void MVDeviceManagerView::load() {
     m_ui->laserPenColorWell->setStyleSheet(colorStyle(c().prefs->digitalLaserColor()));
     setCheckImage(m_ui->magnifierSwitch, c().prefs->MagnifyingSwitch());
     setLightEffectSwitch(c().prefs->mouseInfoItem()->led() != 0);
-    showMousePower();
+    showDeviceInfo();
 }
 
 void MVDeviceManagerView::doSelectPopUpButton(QComboBox *sender) {
@@ -222,20 +223,20 @@ void MVDeviceManagerView::microphoneDeviceCheck() {
             return;
         const bool mouseMicrophone = std::any_of(inputs.cbegin(), inputs.cend(), isMouseMicrophone);
         report("42", "麦克风统计", defaultInput.isEmpty() ? QStringLiteral("未接入麦克风") : QString());
-        QString text;
+        // The colon and its spacing follow the interface language.
+        const QString colon = XLTLocalizedString::xltAppLocalizedString("%1：%2");
+        QString microphone;
         if (defaultInput.isEmpty())
-            text = QStringLiteral("%1：%2").arg(XLTLocalizedString::xltAppLocalizedString("默认麦克风"),
-                                                XLTLocalizedString::xltAppLocalizedString("未接入麦克风"));
+            microphone = XLTLocalizedString::xltAppLocalizedString("未接入麦克风");
         else if (isMouseMicrophone(defaultInput) || !mouseMicrophone)
-            text = QStringLiteral("%1：%2 ").arg(XLTLocalizedString::xltAppLocalizedString("默认麦克风"),
-                                                 defaultInput);
+            microphone = defaultInput + QLatin1Char(' ');
         else
-            text = QStringLiteral("%1：%2 ,%3")
-                       .arg(XLTLocalizedString::xltAppLocalizedString("默认麦克风"), defaultInput,
-                            XLTLocalizedString::xltAppLocalizedString("有鼠标麦克风可选"));
-        m_ui->defaultMicphoneView->setText(text);
+            microphone = QStringLiteral("%1 ,%2").arg(
+                defaultInput, XLTLocalizedString::xltAppLocalizedString("有鼠标麦克风可选"));
+        m_ui->defaultMicphoneView->setText(
+            colon.arg(XLTLocalizedString::xltAppLocalizedString("默认麦克风"), microphone));
         m_ui->microphoneStatusTitleView->setText(
-            QStringLiteral("%1 ：").arg(XLTLocalizedString::xltAppLocalizedString("麦克风状态")));
+            colon.arg(XLTLocalizedString::xltAppLocalizedString("麦克风状态"), QString()).trimmed());
         const bool good = !defaultInput.isEmpty();
         m_ui->microphoneStatusView->setText(
             good ? XLTLocalizedString::xltAppLocalizedString("麦克风状态正常")
@@ -256,13 +257,57 @@ int MVDeviceManagerView::powerImageNumber(double percent) {
     return level + 1;
 }
 
-void MVDeviceManagerView::showMousePower() {
+void MVDeviceManagerView::followConnection(bool described) {
+    const qint64 mode = c().prefs->mouseInfoItem()->deviceConnectionMode();
+    if (mode == 0)
+        m_deviceDescribed = false;
+    else if (described)
+        m_deviceDescribed = true;
+    else if (m_followedMode == 0)
+        // A link came up; until its mouse describes itself the record is the last mouse's.
+        m_deviceDescribed = false;
+    else if (mode == m_followedMode)
+        // Device information follows its link's arrival with the same mode.
+        m_deviceDescribed = true;
+    // Between two connected modes one link stayed up, and the record stays its mouse's.
+    m_followedMode = mode;
+}
+
+void MVDeviceManagerView::showDeviceInfo() {
     if (!c().prefs)
         return;
-    const double percent = c().prefs->mouseInfoItem()->power();
-    setStatusImage(m_ui->powerImageView, QStringLiteral("power%1").arg(powerImageNumber(percent)));
-    m_ui->powerImageView->setToolTip(QStringLiteral("%1%").arg(qRound(percent)));
-    m_ui->powerImageView->setAccessibleDescription(QStringLiteral("%1%").arg(qRound(percent)));
+    const MVMouseInfoItem *mouse = c().prefs->mouseInfoItem();
+    const bool shown = m_deviceDescribed;
+    QComboBox *dpi = m_ui->baseSetDPISetBtn;
+    m_filling = true;
+    selectIndex(dpi, c().prefs->getMouseDpiArray(), shown ? c().prefs->getIndexWithDpiNum(mouse->dpi()) : -1);
+    if (!shown)
+        dpi->setCurrentIndex(-1);
+    m_filling = false;
+    dpi->setEnabled(shown);
+
+    m_ui->powerImageView->setVisible(shown);
+    if (shown) {
+        const double percent = mouse->power();
+        setStatusImage(m_ui->powerImageView, QStringLiteral("power%1").arg(powerImageNumber(percent)));
+        m_ui->powerImageView->setToolTip(QStringLiteral("%1%").arg(qRound(percent)));
+        m_ui->powerImageView->setAccessibleDescription(QStringLiteral("%1%").arg(qRound(percent)));
+    } else {
+        m_ui->powerImageView->clear();
+        m_ui->powerImageView->setProperty("imageName", QString());
+        m_ui->powerImageView->setToolTip(QString());
+        m_ui->powerImageView->setAccessibleDescription(QString());
+    }
+
+    QString serial;
+    if (shown)
+        serial = XLTLocalizedString::xltAppLocalizedString("SN：%1（%2）")
+                     .arg(mouse->sn())
+                     .arg(mouse->deviceNum());
+    else if (mouse->deviceConnectionMode() == 0)
+        serial = XLTLocalizedString::xltAppLocalizedString("未连接设备");
+    // A link that just came up shows nothing until its mouse has said who it is.
+    m_ui->deviceSnTextView->setText(serial);
 }
 
 void MVDeviceManagerView::hadUSBVidInfoNotification() {
@@ -281,12 +326,9 @@ void MVDeviceManagerView::hadUSBDpiInfoNotification() {
     if (!c().prefs)
         return;
     MVMouseInfoItem *mouse = c().prefs->mouseInfoItem();
-    m_filling = true;
-    const QStringList dpis = c().prefs->getMouseDpiArray();
-    selectIndex(m_ui->baseSetDPISetBtn, dpis, c().prefs->getIndexWithDpiNum(mouse->dpi()));
-    m_filling = false;
+    followConnection(false);
+    showDeviceInfo();
     setLightEffectSwitch(mouse->led() != 0);
-    showMousePower();
     applyConnectionMode();
 }
 
@@ -351,8 +393,8 @@ void MVDeviceManagerView::hadDeviceSnInfoNotification() {
         return;
     std::weak_ptr<int> alive = m_alive;
     MVMouseInfoItem *mouse = c().prefs->mouseInfoItem();
-    m_ui->deviceSnTextView->setText(
-        XLTLocalizedString::xltAppLocalizedString("SN：%1（%2）").arg(mouse->sn()).arg(mouse->deviceNum()));
+    followConnection(true);
+    showDeviceInfo();
     if (c().model && !mouse->sn().isEmpty()) {
         c().model->requestGetDeployWithSnValue(
             mouse->sn(), [this, alive](bool success, const SceneResult &result) {

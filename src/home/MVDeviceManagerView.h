@@ -46,7 +46,12 @@ private:
     void doSelectPopUpButton(QComboBox *sender);
     void doSelectSwitch(QAbstractButton *sender);
     void setLightEffectSwitch(bool on);
-    void showMousePower();
+    // The serial number, battery and DPI of the mouse connected now, or that none is known.
+    void showDeviceInfo();
+    // Follows the links' arrivals and removals: whether the record describes the mouse that
+    // is connected now. A record outlives its mouse, and a link that just came up has not yet
+    // described its mouse.
+    void followConnection(bool described);
     void applyConnectionMode();
     // The link's texts, which follow the connection mode.
     void fillConnectionTexts();
@@ -67,4 +72,8 @@ private:
     OTAState m_otaState = OTAState::Offered;
     int m_otaError = 0;
     quint64 m_firmwareReads = 0;
+    // The connection mode the page last followed, and whether the record's serial number,
+    // battery and DPI are the connected mouse's.
+    qint64 m_followedMode = 0;
+    bool m_deviceDescribed = false;
 };

@@ -28,6 +28,7 @@ TEST(DeviceManagerPage, BatteryImageByLevel) {
     const Case cases[] = {{100, 5}, {99, 5}, {80, 5}, {79, 4}, {40, 3},
                           {20, 2},  {19, 1}, {0, 1},  {-3, 1}, {250, 5}};
     HomeFixture f;
+    f.prefs->mouseInfoItem()->setDeviceConnectionMode(1);
     f.load();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.percent);
@@ -138,20 +139,21 @@ TEST(DeviceManagerPage, ConnectionAndMicrophoneChecks) {
         QString text;
         const char *image;
     };
-    const QString colon = QStringLiteral("：");
+    // The colon is the interface language's: "Default microphone: …" in English.
+    const auto line = [](const QString &microphone) { return T("%1：%2").arg(T("默认麦克风"), microphone); };
     const Case cases[] = {
-        {{}, QString(), T("默认麦克风") + colon + T("未接入麦克风"), "麦克风异常"},
+        {{}, QString(), line(T("未接入麦克风")), "麦克风异常"},
         {{QStringLiteral("Built-in Audio"), QStringLiteral("Kestropad Mono")},
          QStringLiteral("Built-in Audio"),
-         T("默认麦克风") + colon + QStringLiteral("Built-in Audio ,") + T("有鼠标麦克风可选"),
+         line(QStringLiteral("Built-in Audio ,") + T("有鼠标麦克风可选")),
          "麦克风正常"},
         {{QStringLiteral("Kestropad Mono")},
          QStringLiteral("Kestropad Mono"),
-         T("默认麦克风") + colon + QStringLiteral("Kestropad Mono "),
+         line(QStringLiteral("Kestropad Mono ")),
          "麦克风正常"},
         {{QStringLiteral("USB Mic")},
          QStringLiteral("USB Mic"),
-         T("默认麦克风") + colon + QStringLiteral("USB Mic "),
+         line(QStringLiteral("USB Mic ")),
          "麦克风正常"},
     };
     for (const Case &c : cases) {
@@ -164,9 +166,13 @@ TEST(DeviceManagerPage, ConnectionAndMicrophoneChecks) {
         EXPECT_TRUE(f.events.isEmpty());
         f.scheduler.advance(1000);
         EXPECT_EQ(f.textOf("defaultMicphoneView"), c.text);
+        EXPECT_FALSE(f.textOf("defaultMicphoneView").contains(QStringLiteral(" ：")));
+        EXPECT_EQ(f.textOf("microphoneStatusTitleView"),
+                  T("%1：%2").arg(T("麦克风状态"), QString()).trimmed());
         EXPECT_EQ(f.imageOf("microphoneImgView"), QString::fromUtf8(c.image));
         const QColor color = f.find("microphoneStatusView")->palette().color(QPalette::WindowText);
-        EXPECT_EQ(color, c.defaultInput.isEmpty() ? QColor(Qt::red) : QColor(13, 155, 17));
+        // The same red as the link faults above it.
+        EXPECT_EQ(color, c.defaultInput.isEmpty() ? QColor(0xe0, 0x52, 0x52) : QColor(13, 155, 17));
         ASSERT_EQ(f.events.size(), 1);
         EXPECT_EQ(f.events[0].typeId, QStringLiteral("42"));
     }
@@ -402,4 +408,72 @@ TEST(DeviceManagerPage, TheUpdateButtonIsHeardAsItReads) {
     EXPECT_EQ(button->text(), T("升级完成"));
     EXPECT_EQ(spokenName(button), button->text());
     languages().setUiLanguageIndex(0);
+}
+
+TEST(DeviceManagerPage, ShowsTheMouseOnlyWhileItIsConnectedAndHasDescribedItself) {
+    enum Post { Arrival, Description, Refresh };
+    struct Step {
+        const char *what;
+        qint64 mode;
+        const char *sn; // a description brings these; nullptr: the record keeps what it had
+        double power;
+        Post post;
+        bool described;
+    };
+    // The record outlives its mouse: the last run's values are there from the start.
+    const Step steps[] = {
+        {"start without a mouse", 0, nullptr, 0, Refresh, false},
+        {"receiver plugged, no report yet", 0, nullptr, 0, Arrival, false},
+        {"the receiver's report", 1, "RCV0001", 45, Description, true},
+        {"its device information a second later", 1, nullptr, 0, Refresh, true},
+        {"receiver pulled out", 0, nullptr, 0, Refresh, false},
+        {"Bluetooth mouse connected", 2, nullptr, 0, Refresh, false},
+        {"its serial number", 2, "BLE0002", 90, Description, true},
+        {"its device information", 2, nullptr, 0, Refresh, true},
+        {"Bluetooth disconnected", 0, nullptr, 0, Refresh, false},
+        {"Bluetooth reconnected", 2, nullptr, 0, Refresh, false},
+        {"information without a new serial number", 2, nullptr, 0, Refresh, true},
+        {"the receiver joins", 1, "RCV0001", 10, Description, true},
+        {"both links", 3, nullptr, 0, Refresh, true},
+        {"the receiver leaves, Bluetooth stays", 2, nullptr, 0, Refresh, true},
+        {"Bluetooth leaves too", 0, nullptr, 0, Refresh, false},
+    };
+    HomeFixture f;
+    MVMouseInfoItem *mouse = f.prefs->mouseInfoItem();
+    mouse->setSn(QStringLiteral("OLD0000"));
+    mouse->setPower(60);
+    mouse->setDeviceNum(7);
+    mouse->setDeviceConnectionMode(0);
+    f.load();
+    f.home->show();
+    f.home->selectMenuRow(2);
+    auto *dpi = f.find<QComboBox>("baseSetDPISetBtn");
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        mouse->setDeviceConnectionMode(step.mode);
+        if (step.sn) {
+            mouse->setSn(QString::fromLatin1(step.sn));
+            mouse->setPower(step.power);
+        }
+        const char *notification = step.post == Arrival       ? "HadUSBVidInfoNotification"
+                                   : step.post == Description ? "HadDeviceSnInfoNotification"
+                                                              : "HadUSBDpiInfoNotification";
+        f.center.post(QString::fromLatin1(notification));
+        const QString serial = f.textOf("deviceSnTextView");
+        if (step.described) {
+            EXPECT_EQ(serial, T("SN：%1（%2）").arg(mouse->sn()).arg(7));
+            EXPECT_TRUE(f.find("powerImageView")->isVisible());
+            EXPECT_EQ(f.imageOf("powerImageView"),
+                      QStringLiteral("power%1").arg(MVDeviceManagerView::powerImageNumber(mouse->power())));
+            EXPECT_TRUE(dpi->isEnabled());
+            EXPECT_FALSE(dpi->currentText().isEmpty());
+        } else {
+            // Nothing of the last mouse is shown as if it were here.
+            EXPECT_FALSE(serial.contains(QStringLiteral("SN")));
+            EXPECT_EQ(serial, step.mode == 0 ? T("未连接设备") : QString());
+            EXPECT_FALSE(f.find("powerImageView")->isVisible());
+            EXPECT_FALSE(dpi->isEnabled());
+            EXPECT_TRUE(dpi->currentText().isEmpty());
+        }
+    }
 }

@@ -680,6 +680,10 @@
         <translation>مستقبل USB غير موصول</translation>
     </message>
     <message>
+        <source>未连接设备</source>
+        <translation>لا يوجد جهاز متصل</translation>
+    </message>
+    <message>
         <source>菜单</source>
         <translation>القائمة</translation>
     </message>
@@ -794,6 +798,10 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>

@@ -684,6 +684,10 @@
         <translation>USB-приёмник не подключён</translation>
     </message>
     <message>
+        <source>未连接设备</source>
+        <translation>Устройство не подключено</translation>
+    </message>
+    <message>
         <source>菜单</source>
         <translation>Меню</translation>
     </message>
@@ -798,6 +802,10 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>

@@ -680,6 +680,10 @@
         <translation>ไม่ได้เสียบตัวรับ USB</translation>
     </message>
     <message>
+        <source>未连接设备</source>
+        <translation>ไม่มีอุปกรณ์ที่เชื่อมต่อ</translation>
+    </message>
+    <message>
         <source>菜单</source>
         <translation>เมนู</translation>
     </message>
@@ -794,6 +798,10 @@
     <message>
         <source>%1：v%2</source>
         <translation>%1: v%2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Tarvo无法写入/dev/uinput，因此不能代您输入按键。请安装udev规则70-tarvo.rules，重新登录后再打开Tarvo。</source>
