@@ -6,8 +6,34 @@
 #include "app/XLTLocalizedString.h"
 #include "ui_MVSettingView.h"
 
+#include <QEvent>
+#include <QTextLayout>
+
 namespace {
 const QString kUILanguageNotification = QStringLiteral("HadUILanguageChangeNotifation");
+constexpr int kNoteLines = 2;
+// The smallest the note's font becomes before its end is cut, as a share of the page's font.
+constexpr qreal kNoteShrinkSteps[] = {1.0, 0.92, 0.85};
+
+// The lines `text` wraps into at `width`, at most `maxLines`; the last one takes the rest.
+QStringList wrappedLines(const QString &text, const QFont &font, int width, int maxLines) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            lines.append(text.mid(line.textStart()));
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
 } // namespace
 
 MVSettingView::MVSettingView(std::shared_ptr<const HomeCollaborators> collaborators, QWidget *parent)
@@ -20,6 +46,7 @@ MVSettingView::MVSettingView(std::shared_ptr<const HomeCollaborators> collaborat
         });
     }
     connect(m_ui->bootUpSwitchBtn, &QAbstractButton::clicked, this, &MVSettingView::doSelectBootUpSwitch);
+    m_ui->mKeyNoteLb->installEventFilter(this);
 }
 
 MVSettingView::~MVSettingView() = default;
@@ -32,8 +59,10 @@ void MVSettingView::fillTexts() {
         {m_ui->uiLanguageLb, QT_TRANSLATE_NOOP("XLTLocalizedString", "界面语言")},
         {m_ui->mKeySectionLb, QT_TRANSLATE_NOOP("XLTLocalizedString", "M键设置")},
         {m_ui->mKeyFunctionLb, QT_TRANSLATE_NOOP("XLTLocalizedString", "功能选择")},
-        {m_ui->mKeyNoteLb, QT_TRANSLATE_NOOP("XLTLocalizedString", "该功能只支持带M键鼠标使用")},
     });
+    m_mKeyNote = localizedText(QT_TRANSLATE_NOOP("XLTLocalizedString", "该功能只支持带M键鼠标使用"));
+    m_mKeyNoteWidth = -1;
+    fitMKeyNote();
     nameAfterLabels({
         {m_ui->bootUpSwitchBtn, m_ui->bootUpLb},
         {m_ui->baseSetUILanguageBtn, m_ui->uiLanguageLb},
@@ -73,6 +102,42 @@ void MVSettingView::showAutostart() {
     if (chosen && !present && c().setAutostart)
         present = c().setAutostart(true);
     setCheckImage(m_ui->bootUpSwitchBtn, present);
+}
+
+bool MVSettingView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_ui->mKeyNoteLb && event->type() == QEvent::Resize)
+        fitMKeyNote();
+    return HomePage::eventFilter(watched, event);
+}
+
+void MVSettingView::fitMKeyNote() {
+    QLabel *note = m_ui->mKeyNoteLb;
+    const int width = note->contentsRect().width();
+    if (width == m_mKeyNoteWidth)
+        return;
+    m_mKeyNoteWidth = width;
+    note->setToolTip(QString());
+    note->setAccessibleName(m_mKeyNote);
+    QFont font = this->font();
+    const qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    for (const qreal step : kNoteShrinkSteps) {
+        font.setPointSizeF(size * step);
+        note->setFont(font);
+        const QFontMetrics metrics(font);
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, qMax(1, width), QWIDGETSIZE_MAX), Qt::TextWordWrap, m_mKeyNote);
+        if (width <= 0 || needed.height() <= kNoteLines * metrics.lineSpacing()) {
+            note->setText(m_mKeyNote);
+            return;
+        }
+    }
+    // Still too long at the smallest font: the second line ends in an ellipsis, and the whole
+    // note is in the tooltip and heard by a screen reader.
+    QStringList lines = wrappedLines(m_mKeyNote, font, width, kNoteLines);
+    const QFontMetrics metrics(font);
+    lines.last() = metrics.elidedText(lines.last().simplified(), Qt::ElideRight, width);
+    note->setText(lines.join(QLatin1Char('\n')));
+    note->setToolTip(m_mKeyNote);
 }
 
 void MVSettingView::doSelectPopUpButton(QComboBox *sender) {

@@ -28,9 +28,17 @@ signals:
     // Another interface language was chosen and stored; the window refills every page.
     void interfaceLanguageChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void doSelectPopUpButton(QComboBox *sender);
     void doSelectBootUpSwitch();
+    // The note under the M key in at most two lines at the label's width: wrapped, then in a
+    // smaller font, and only then cut with an ellipsis.
+    void fitMKeyNote();
 
     std::unique_ptr<Ui::MVSettingView> m_ui;
+    QString m_mKeyNote;
+    int m_mKeyNoteWidth = -1;
 };
