@@ -1,6 +1,7 @@
-// Offline recogniser on the test utterance "go forward ten meters" (16 kHz s16 mono):
-// model loading, the real-time factor of streaming recognition, and the delay from the end of
-// the audio to the final result when the audio arrives at the speaker's pace.
+// Offline recogniser on the test utterance "go forward ten meters" (16 kHz s16 mono): the
+// resident memory it takes, model loading, the real-time factor of streaming recognition, and the
+// delay from the end of the audio to the final result when the audio arrives at the speaker's pace.
+#include "MouseCodecPath.h"
 #include "engines/PocketSphinxRecognizer.h"
 #include "engines/SpeechModelLocator.h"
 
@@ -51,6 +52,18 @@ struct FinalWaiter {
     }
 };
 
+// This process's resident memory (VmRSS) in MiB.
+double residentMiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 std::shared_ptr<PocketSphinxRecognizer> loadedRecognizer() {
     auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"),
                                                      SpeechModelLocator().modelFor(QStringLiteral("en-US")));
@@ -58,6 +71,43 @@ std::shared_ptr<PocketSphinxRecognizer> loadedRecognizer() {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return recognizer;
 }
+
+// What the recogniser adds to the process: loaded, then after an utterance from the mouse's
+// codec and one from the microphone. Registered first, so that no other benchmark's freed memory
+// is counted; run it alone (--benchmark_filter=BM_ResidentMemory) for exact figures.
+void BM_ResidentMemory(benchmark::State &state) {
+    const QByteArray speech = goForward();
+    const QByteArray coded = throughTheMouseCodec(speech);
+    if (speech.isEmpty() || coded.isEmpty()) {
+        state.SkipWithError("test speech missing");
+        return;
+    }
+    for (auto _ : state) {
+        const double before = residentMiB();
+        auto recognizer = loadedRecognizer();
+        if (!recognizer->isAvailable()) {
+            state.SkipWithError("the en-US model did not load");
+            return;
+        }
+        const double loaded = residentMiB();
+        const auto recognise = [&](const QByteArray &pcm, SpeechRecognizer::Channel channel) {
+            FinalWaiter waiter;
+            auto task = recognizer->recognitionTask(waiter.handler(), channel);
+            for (qsizetype offset = 0; offset < pcm.size(); offset += kChunkBytes)
+                task->appendAudio(pcm.mid(offset, kChunkBytes));
+            task->endAudio();
+            waiter.wait();
+        };
+        recognise(coded, SpeechRecognizer::Channel::MouseCodec);
+        const double afterCodec = residentMiB();
+        recognise(speech, SpeechRecognizer::Channel::Microphone);
+        const double afterBoth = residentMiB();
+        state.counters["loaded_MiB"] = loaded - before;
+        state.counters["after_codec_MiB"] = afterCodec - before;
+        state.counters["after_both_MiB"] = afterBoth - before;
+    }
+}
+BENCHMARK(BM_ResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LoadModel(benchmark::State &state) {
     for (auto _ : state) {
@@ -94,8 +144,24 @@ void BM_RecognizeGoForward(benchmark::State &state) {
 }
 BENCHMARK(BM_RecognizeGoForward)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Audio at the speaker's pace (40 ms chunks every 40 ms); the time measured is from the end of
-// the audio to the final result, which is what the user waits for after releasing the key.
+// The time from the end of audio fed at the speaker's pace (40 ms chunks every 40 ms) to the
+// final result, which is what the user waits for after releasing the key.
+double finalResultDelay(PocketSphinxRecognizer &recognizer, const QByteArray &speech,
+                        SpeechRecognizer::Channel channel) {
+    FinalWaiter waiter;
+    auto task = recognizer.recognitionTask(waiter.handler(), channel);
+    auto next = Clock::now();
+    for (qsizetype offset = 0; offset < speech.size(); offset += kChunkBytes) {
+        task->appendAudio(speech.mid(offset, kChunkBytes));
+        next += std::chrono::milliseconds(40);
+        std::this_thread::sleep_until(next);
+    }
+    const auto end = Clock::now();
+    task->endAudio();
+    waiter.wait();
+    return std::chrono::duration<double>(waiter.at - end).count();
+}
+
 void BM_FinalResultDelay(benchmark::State &state) {
     const QByteArray speech = goForward();
     auto recognizer = loadedRecognizer();
@@ -103,22 +169,29 @@ void BM_FinalResultDelay(benchmark::State &state) {
         state.SkipWithError("test speech or model missing");
         return;
     }
-    for (auto _ : state) {
-        FinalWaiter waiter;
-        auto task = recognizer->recognitionTask(waiter.handler(), SpeechRecognizer::Channel::Microphone);
-        auto next = Clock::now();
-        for (qsizetype offset = 0; offset < speech.size(); offset += kChunkBytes) {
-            task->appendAudio(speech.mid(offset, kChunkBytes));
-            next += std::chrono::milliseconds(40);
-            std::this_thread::sleep_until(next);
-        }
-        const auto end = Clock::now();
-        task->endAudio();
-        waiter.wait();
-        state.SetIterationTime(std::chrono::duration<double>(waiter.at - end).count());
-    }
+    for (auto _ : state)
+        state.SetIterationTime(finalResultDelay(*recognizer, speech, SpeechRecognizer::Channel::Microphone));
 }
 BENCHMARK(BM_FinalResultDelay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The first utterance from the mouse's codec on a freshly loaded recogniser, whose codec decoder
+// is loaded when that audio starts.
+void BM_FirstCodecFinalResultDelay(benchmark::State &state) {
+    const QByteArray coded = throughTheMouseCodec(goForward());
+    if (coded.isEmpty()) {
+        state.SkipWithError("test speech missing");
+        return;
+    }
+    for (auto _ : state) {
+        auto recognizer = loadedRecognizer();
+        if (!recognizer->isAvailable()) {
+            state.SkipWithError("the en-US model did not load");
+            return;
+        }
+        state.SetIterationTime(finalResultDelay(*recognizer, coded, SpeechRecognizer::Channel::MouseCodec));
+    }
+}
+BENCHMARK(BM_FirstCodecFinalResultDelay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include <sphinxbase/err.h>
 #include <sphinxbase/fe.h>
 #include <sphinxbase/feat.h>
+#include <sphinxbase/ngram_model.h>
 #include <type_traits>
 
 namespace {
@@ -26,6 +27,27 @@ cmn_t *liveMean(ps_decoder_t *decoder) {
 }
 
 static_assert(std::is_same_v<mfcc_t, float>, "the channel means are kept as floats");
+
+// The one language model behind a decoder's current search, or null if it has another kind.
+ngram_model_t *languageModelOf(ps_decoder_t *decoder) {
+    const char *search = ps_get_search(decoder);
+    ngram_model_t *set = search ? ps_get_lm(decoder, search) : nullptr;
+    if (!set || ngram_model_set_count(set) != 1)
+        return nullptr;
+    ngram_model_set_iter_t *models = ngram_model_set_iter(set);
+    if (!models)
+        return nullptr;
+    ngram_model_t *model = ngram_model_set_iter_model(models, nullptr);
+    ngram_model_set_iter_free(models);
+    return model;
+}
+
+QStringList withoutLanguageModel(QStringList arguments) {
+    const qsizetype at = arguments.indexOf(QStringLiteral("-lm"));
+    if (at >= 0)
+        arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
+    return arguments;
+}
 
 std::vector<float> readMean(cmn_t *cmn) {
     std::vector<float> mean(size_t(cmn->veclen));
@@ -234,7 +256,21 @@ void PocketSphinxRecognizer::loadCodecDecoder(const SpeechModelLocator::Model &m
     }
     if (means.isEmpty())
         return;
-    m_codecDecoder = initDecoder(arguments + QStringList{QStringLiteral("-mean"), means});
+    const QStringList adapted{QStringLiteral("-mean"), means};
+    // The language model does not depend on the means, so the codec decoder searches with the
+    // first decoder's copy instead of loading its own (some 30 MiB). Scoring moves the model's
+    // history cache, which is safe because both decoders only ever run on the recogniser's thread.
+    const char *search = ps_get_search(m_decoder);
+    if (ngram_model_t *shared = languageModelOf(m_decoder)) {
+        m_codecDecoder = initDecoder(withoutLanguageModel(arguments) + adapted);
+        if (m_codecDecoder &&
+            (ps_set_lm(m_codecDecoder, search, shared) != 0 || ps_set_search(m_codecDecoder, search) != 0)) {
+            ps_free(m_codecDecoder);
+            m_codecDecoder = nullptr;
+        }
+    } else {
+        m_codecDecoder = initDecoder(arguments + adapted);
+    }
     if (!m_codecDecoder) {
         qCWarning(lcEngines) << "the means adapted to the mouse's codec did not load from" << means;
         return;
