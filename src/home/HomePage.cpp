@@ -13,7 +13,10 @@
 Q_LOGGING_CATEGORY(lcHome, "tarvo.home")
 
 HomePage::HomePage(std::shared_ptr<const HomeCollaborators> collaborators, QWidget *parent)
-    : QWidget(parent), m_c(std::move(collaborators)) {}
+    : QWidget(parent), m_c(std::move(collaborators)) {
+    // The style fits a button tightly around a long text ("Check for updates", "Hinzufügen").
+    setStyleSheet(QStringLiteral("QPushButton { padding: 4px 14px; }"));
+}
 
 HomePage::~HomePage() {
     if (m_c->center)
@@ -67,7 +70,7 @@ void HomePage::nameButtons() {
     }
 }
 
-void HomePage::alignFormLabels() {
+QList<QWidget *> HomePage::formLabels() const {
     QList<QWidget *> labels;
     for (QGridLayout *grid : findChildren<QGridLayout *>()) {
         for (int row = 0; row < grid->rowCount(); ++row) {
@@ -75,6 +78,17 @@ void HomePage::alignFormLabels() {
                 labels.append(item->widget());
         }
     }
+    return labels;
+}
+
+void HomePage::alignFormLabels() {
+    alignFormLabels({this});
+}
+
+void HomePage::alignFormLabels(const QList<HomePage *> &pages) {
+    QList<QWidget *> labels;
+    for (const HomePage *page : pages)
+        labels += page->formLabels();
     int width = 0;
     for (QWidget *label : std::as_const(labels)) {
         label->setMinimumWidth(0);

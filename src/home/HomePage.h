@@ -30,6 +30,10 @@ public:
     // Registers the page's notifications and shows the stored state; once, at the window's start.
     virtual void load() {}
 
+    // One label width for the forms of all `pages`, so that their controls start at the same x
+    // and stay put when another page is shown.
+    static void alignFormLabels(const QList<HomePage *> &pages);
+
 protected:
     struct Text {
         QWidget *widget;
@@ -56,6 +60,8 @@ protected:
     // The sections of a page are separate grids; one label width per page lines their controls up
     // whatever the language's label lengths.
     void alignFormLabels();
+    // The labels in the first column of the page's grids.
+    QList<QWidget *> formLabels() const;
 
     static QString localizedText(const char *text);
     static QIcon image(const QString &name);

@@ -97,6 +97,7 @@ void MVNewHomeViewController::viewDidLoad() {
         page->fillTexts();
         page->fillPopUps();
     }
+    HomePage::alignFormLabels(m_pages);
     if (m_c->model) {
         for (const char *table :
              {MVHomeViewModel::kCommonCmdListTable, MVHomeViewModel::kCustomizeCmdListTable,
@@ -185,6 +186,7 @@ void MVNewHomeViewController::refreshUIData() {
         page->fillTexts();
         page->fillPopUps();
     }
+    HomePage::alignFormLabels(m_pages);
     m_control->reloadCommandTable();
     m_control->reloadMyAppsCollection();
     m_device->getMouseConnectStatus();

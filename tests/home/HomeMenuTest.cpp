@@ -1,8 +1,12 @@
 #include "HomeFixture.h"
+#include "app/MVLanguageManager.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -74,4 +78,39 @@ TEST(HomeMenu, TheAssistantRowOpensTheAssistantEachTimeItIsChosen) {
     // The page shown before stays, and so does its row.
     EXPECT_TRUE(f.find("feedBackView")->isVisible());
     EXPECT_EQ(menu->currentRow(), 4);
+}
+
+TEST(HomeMenu, ControlsStayPutAcrossPagesAndButtonsKeepRoomAroundTheirText) {
+    MVLanguageManager &languages = MVLanguageManager::sharedMVLanguageManager();
+    for (const uint language : {2u, 6u}) { // English, German
+        SCOPED_TRACE(language);
+        languages.setUiLanguageIndex(language);
+        HomeFixture f;
+        f.prefs->mouseInfoItem()->setDeviceConnectionMode(1);
+        f.load();
+        f.home->resize(f.home->minimumSize());
+        f.home->show();
+        QList<int> starts;
+        for (int row = 0; row < 6; ++row) {
+            f.home->selectMenuRow(row);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QWidget *page = f.find(kPages[row]);
+            // The first control of every form on the page.
+            for (QGridLayout *grid : page->findChildren<QGridLayout *>()) {
+                QLayoutItem *item = grid->itemAtPosition(0, 1);
+                if (item && item->widget() && item->widget()->isVisible())
+                    starts.append(item->widget()->mapTo(f.home.get(), QPoint()).x());
+            }
+            for (QPushButton *button : page->findChildren<QPushButton *>()) {
+                if (!button->isVisible() || button->text().isEmpty())
+                    continue;
+                const int text = button->fontMetrics().horizontalAdvance(button->text());
+                EXPECT_GE(button->width(), text + 2 * 12) << button->objectName().toStdString();
+            }
+        }
+        ASSERT_GE(starts.size(), 4);
+        for (const int x : std::as_const(starts))
+            EXPECT_EQ(x, starts.constFirst());
+    }
+    languages.setUiLanguageIndex(0);
 }

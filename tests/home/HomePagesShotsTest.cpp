@@ -45,6 +45,13 @@ TEST(HomePagesShots, DISABLED_EveryPageInThreeLanguages) {
             EXPECT_TRUE(f.home->window()->grab().save(
                 QStringLiteral("%1/%2-%3.png").arg(out, QString::fromLatin1(pages[row]), language.name)));
         }
+        // The mouse gone: the page says so instead of showing the last one's figures.
+        mouse->setDeviceConnectionMode(0);
+        f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
+        f.home->selectMenuRow(2);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.home->window()->grab().save(
+            QStringLiteral("%1/device-none-%2.png").arg(out, QString::fromLatin1(language.name))));
     }
     MVLanguageManager::sharedMVLanguageManager().setUiLanguageIndex(0);
 }
