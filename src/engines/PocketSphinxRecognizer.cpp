@@ -17,6 +17,7 @@
 #include <sphinxbase/feat.h>
 #include <sphinxbase/ngram_model.h>
 #include <type_traits>
+#include <utility>
 
 namespace {
 Q_LOGGING_CATEGORY(lcEngines, "tarvo.engines")
@@ -239,21 +240,26 @@ void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
                 m_channelMeans[size_t(Channel::MouseCodec)][i] += (*offset)[i];
         }
     }
-    loadCodecDecoder(model, arguments);
+    // The codec decoder is loaded when the mouse's audio first comes: until then it would only
+    // hold memory, and a user of the computer's microphone never needs it.
+    m_arguments = arguments;
+    m_codecMeans = codecMeansFor(model);
     m_meanFrontEnd = fe_init_auto_r(ps_get_config(m_decoder));
     qCInfo(lcEngines) << "speech model for" << m_localeIdentifier << "loaded from" << model.acousticModel;
     setState(Available);
 }
 
-void PocketSphinxRecognizer::loadCodecDecoder(const SpeechModelLocator::Model &model,
-                                              const QStringList &arguments) {
+QString PocketSphinxRecognizer::codecMeansFor(const SpeechModelLocator::Model &model) const {
     if (!m_adaptation.enabled)
-        return;
-    QString means = m_adaptation.means;
-    if (means.isEmpty()) {
-        means = MouseCodecAdaptation::meansFor(model.acousticModel + QStringLiteral("/means"),
-                                               MouseCodecOffset::frontEndOf(ps_get_config(m_decoder)));
-    }
+        return QString();
+    if (!m_adaptation.means.isEmpty())
+        return m_adaptation.means;
+    return MouseCodecAdaptation::meansFor(model.acousticModel + QStringLiteral("/means"),
+                                          MouseCodecOffset::frontEndOf(ps_get_config(m_decoder)));
+}
+
+void PocketSphinxRecognizer::loadCodecDecoder() {
+    const QString means = std::exchange(m_codecMeans, QString()); // tried once
     if (means.isEmpty())
         return;
     const QStringList adapted{QStringLiteral("-mean"), means};
@@ -262,19 +268,20 @@ void PocketSphinxRecognizer::loadCodecDecoder(const SpeechModelLocator::Model &m
     // history cache, which is safe because both decoders only ever run on the recogniser's thread.
     const char *search = ps_get_search(m_decoder);
     if (ngram_model_t *shared = languageModelOf(m_decoder)) {
-        m_codecDecoder = initDecoder(withoutLanguageModel(arguments) + adapted);
+        m_codecDecoder = initDecoder(withoutLanguageModel(m_arguments) + adapted);
         if (m_codecDecoder &&
             (ps_set_lm(m_codecDecoder, search, shared) != 0 || ps_set_search(m_codecDecoder, search) != 0)) {
             ps_free(m_codecDecoder);
             m_codecDecoder = nullptr;
         }
     } else {
-        m_codecDecoder = initDecoder(arguments + adapted);
+        m_codecDecoder = initDecoder(m_arguments + adapted);
     }
     if (!m_codecDecoder) {
         qCWarning(lcEngines) << "the means adapted to the mouse's codec did not load from" << means;
         return;
     }
+    m_codecDecoderLoaded = true;
     // It only ever hears the codec, so it keeps the codec channel's mean.
     cmn_t *cmn = liveMean(m_codecDecoder);
     const std::vector<float> &mean = m_channelMeans[size_t(Channel::MouseCodec)];
@@ -307,6 +314,8 @@ void PocketSphinxRecognizer::begin(const std::shared_ptr<TaskState> &task) {
         ps_end_utt(m_activeDecoder);
         m_active.reset();
     }
+    if (task->channel == Channel::MouseCodec)
+        loadCodecDecoder();
     useChannel(task->channel);
     ps_decoder_t *decoder = decoderFor(task->channel);
     if (ps_start_utt(decoder) < 0) {

@@ -17,7 +17,8 @@ typedef struct fe_s fe_t;
 // The offline recogniser: pocketsphinx with one model, loaded once on the recogniser's own
 // thread and kept warm. The decoder runs one job at a time on that thread; an utterance in
 // progress is dropped when the next task starts. Audio from the mouse's codec goes to a second
-// decoder whose means are adapted to the codec, when the model has such means.
+// decoder whose means are adapted to the codec, when the model has such means; it shares the
+// first decoder's language model and is loaded when the codec's audio first comes.
 class PocketSphinxRecognizer final : public SpeechRecognizer,
                                      public std::enable_shared_from_this<PocketSphinxRecognizer> {
 public:
@@ -45,6 +46,9 @@ public:
     bool isUnavailable() const override { return m_state.load() == Unavailable; }
     void setAvailabilityHandler(AvailabilityHandler handler) override;
     std::shared_ptr<SpeechRecognitionTask> recognitionTask(ResultHandler handler, Channel channel) override;
+    // Whether the decoder for the mouse's codec is in memory; it is loaded with the first audio
+    // from the codec.
+    bool codecDecoderLoaded() const { return m_codecDecoderLoaded.load(); }
 
     struct TaskState;
 
@@ -54,7 +58,8 @@ private:
 
     PocketSphinxRecognizer(const QString &localeIdentifier, CodecAdaptation adaptation);
     void load(const SpeechModelLocator::Model &model);
-    void loadCodecDecoder(const SpeechModelLocator::Model &model, const QStringList &arguments);
+    QString codecMeansFor(const SpeechModelLocator::Model &model) const;
+    void loadCodecDecoder();
     void setState(State state);
     void post(std::function<void()> job);
 
@@ -72,11 +77,14 @@ private:
 
     const QString m_localeIdentifier;
     std::atomic<int> m_state{Loading};
+    std::atomic<bool> m_codecDecoderLoaded{false};
     QMutex m_handlerMutex;
     AvailabilityHandler m_availabilityHandler;
     QThreadPool m_thread; // one thread: the decoder's jobs run in order
     const CodecAdaptation m_adaptation;
     ps_decoder_t *m_decoder = nullptr;
+    QStringList m_arguments;                // the first decoder's
+    QString m_codecMeans;                   // for the codec decoder, until it is loaded
     ps_decoder_t *m_codecDecoder = nullptr; // adapted to the mouse's codec; null without adapted means
     fe_t *m_meanFrontEnd = nullptr;         // the decoders' front end, for the utterance's own mean
     std::shared_ptr<TaskState> m_active;    // the task whose utterance a decoder holds

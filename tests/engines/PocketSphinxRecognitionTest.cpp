@@ -153,6 +153,29 @@ TEST(PocketSphinxRecognizer, EachChannelKeepsItsOwnMean) {
     }
 }
 
+// The decoder for the mouse's codec takes memory only once the codec's audio comes: a
+// microphone session does not load it, and the first codec session, which does, is heard whole.
+TEST(PocketSphinxRecognizer, LoadsTheCodecDecoderWithTheCodecsFirstAudio) {
+    QFile file(QString::fromLatin1(kGoForward));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "pocketsphinx-testdata is missing";
+    const QByteArray clean = file.readAll();
+    SBCUtil decoder;
+    const auto coded = decoder.sbc2PCM(SbcFrames::encode(clean));
+    ASSERT_TRUE(coded);
+    const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
+    ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
+
+    auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"), model);
+    ASSERT_TRUE(waitUntil([&] { return recognizer->isAvailable(); }, 60000));
+    EXPECT_FALSE(recognizer->codecDecoderLoaded());
+    EXPECT_EQ(finalText(*recognizer, clean, SpeechRecognizer::Channel::Microphone),
+              QStringLiteral("go forward ten meters"));
+    EXPECT_FALSE(recognizer->codecDecoderLoaded());
+    EXPECT_EQ(finalText(*recognizer, *coded, SpeechRecognizer::Channel::MouseCodec),
+              QStringLiteral("go forward ten meters"));
+    EXPECT_TRUE(recognizer->codecDecoderLoaded());
+}
+
 // The final text comes from the utterance normalised by its own cepstral mean, taken over at
 // least its first half. On a fresh recogniser the live mean starts from the model's, far from
 // these speakers', and without that these recordings get their first words wrong.
