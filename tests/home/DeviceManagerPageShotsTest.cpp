@@ -3,6 +3,7 @@
 // by eye. Run under a real display with --gtest_also_run_disabled_tests, since it switches the
 // interface language.
 #include "HomeFixture.h"
+#include "Wait.h"
 #include "app/MVLanguageManager.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,8 @@ TEST(DeviceManagerPageShots, DISABLED_BluetoothMouseThroughAnUpdate) {
         };
         shot("offered");
         f.click("OTAButton");
+        // The image is read on the worker pool before the update starts.
+        ASSERT_TRUE(waitUntil([&] { return bool(f.firmwareObserver.onOTAUpdateStart); }));
         f.firmwareObserver.onOTAUpdateStart();
         f.firmwareObserver.onOTAUpdateStatusDidChange(40);
         shot("running");

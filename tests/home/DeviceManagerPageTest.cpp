@@ -359,6 +359,7 @@ TEST(DeviceManagerPage, BluetoothModeKeepsTheDefaultMicrophoneLine) {
     f.prefs->mouseInfoItem()->setDeviceConnectionMode(2);
     f.center.post(QStringLiteral("HadUSBDpiInfoNotification"));
     EXPECT_TRUE(f.find("defaultMicphoneView")->isVisible());
+    EXPECT_TRUE(f.textOf("defaultMicphoneView").contains(QStringLiteral("USB Mic")));
     for (const char *hidden : {"microphoneStatusView", "microphoneImgView", "microphoneStatusTitleView"})
         EXPECT_FALSE(f.find(hidden)->isVisible()) << hidden;
 }
