@@ -27,6 +27,11 @@ MVMagnifierInstructionsWindow::MVMagnifierInstructionsWindow(MVUserInfoData &pre
     m_ui->pictureView->setPixmap(
         QIcon(QStringLiteral(":/images/MagnifierInstructions.svg")).pixmap(kPictureSize, devicePixelRatio()));
     m_ui->titleLabel->setMaximumHeight(m_ui->titleLabel->fontMetrics().lineSpacing() * kTitleLines);
+    // The same check images as the settings window's switches, not the style's own box.
+    m_ui->noMoreBtn->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: 18px; height: 18px; }"
+                       "QCheckBox::indicator:checked { image: url(:/images/check_sel.svg); }"
+                       "QCheckBox::indicator:unchecked { image: url(:/images/check_nor.svg); }"));
     m_ui->noMoreBtn->setChecked(m_prefs.MagnifyingSwitch());
     setTexts();
     connect(m_ui->okButton, &QPushButton::clicked, this, &MVMagnifierInstructionsWindow::closeWindowAction);
