@@ -12,6 +12,8 @@
 #include "maintenance/CheckUpdateInfo.h"
 #include "ui_MVNewHomeViewController.h"
 
+#include <QBackingStore>
+#include <QHideEvent>
 #include <QIcon>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -34,6 +36,9 @@ const MenuEntry kMenu[] = {
     {QT_TRANSLATE_NOOP("XLTLocalizedString", "打开AI"), "leftImg6"},
 };
 constexpr int kAssistantRow = 6;
+// What a closed window's backing image shrinks to; the first paint after showing it again sizes
+// it to the window and repaints everything.
+constexpr QSize kReleasedSurface(1, 1);
 
 } // namespace
 
@@ -126,6 +131,23 @@ void MVNewHomeViewController::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         viewWillAppear();
+}
+
+void MVNewHomeViewController::hideEvent(QHideEvent *event) {
+    QWidget::hideEvent(event);
+    // A minimised window is hidden spontaneously and keeps its image; only a closed one gives it
+    // up, once Qt has finished hiding it.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, &MVNewHomeViewController::releaseWindowSurface);
+}
+
+void MVNewHomeViewController::releaseWindowSurface() {
+    // The window's backing image (X shared memory) costs megabytes while nobody sees it.
+    QWidget *top = window();
+    QBackingStore *store = top->backingStore();
+    if (top->isVisible() || !store || store->size() == kReleasedSurface)
+        return;
+    store->resize(kReleasedSurface);
 }
 
 void MVNewHomeViewController::viewWillAppear() {

@@ -59,12 +59,15 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void fillTexts();
     // Marks the menu row of the page shown, without choosing it.
     void showMenuRow(int row);
     void report(const char *typeId, const char *name) const;
+    // Gives the closed window's native surface and its image back to the display server.
+    void releaseWindowSurface();
 
     std::shared_ptr<const Collaborators> m_c;
     std::unique_ptr<Ui::MVNewHomeViewController> m_ui;

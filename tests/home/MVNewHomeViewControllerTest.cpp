@@ -2,6 +2,7 @@
 #include "app/MVLanguageManager.h"
 #include "app/XLTLocalizedString.h"
 
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +67,35 @@ TEST(MVNewHomeViewController, MenuRowsShowTheirPageAndTheLastOpensTheAssistant) 
     menu->setCurrentRow(6);
     EXPECT_EQ(f.webViews, 1);
     EXPECT_TRUE(f.find("aboutUsView")->isVisible());
+}
+
+TEST(MVNewHomeViewController, AClosedWindowGivesBackItsImageAndIsPaintedWholeWhenShownAgain) {
+    HomeFixture f;
+    f.load();
+    QWidget &window = *f.home;
+    window.resize(900, 640);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QBackingStore *store = window.backingStore();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->size() == window.size(); }, 5000));
+
+    window.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store->size().width() * store->size().height() <= 1; }, 5000))
+        << store->size().width() << "x" << store->size().height();
+
+    // Every control is painted again, not only the ones that changed meanwhile.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    QWidget *control = f.find("languageSetVoiceInputBtn");
+    control->installEventFilter(&counter);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store->size() == window.size() && counter.paints > 0; }, 5000));
 }
 
 TEST(MVNewHomeViewController, PopUpsStoreTheirSettingAndReportTheirEvent) {
