@@ -121,6 +121,12 @@ int closeWindowsOf(const QByteArray &display, qint64 pid) {
     return asked;
 }
 
+// Closes every window of a process as the user does: an alert first, then the window it kept
+// from closing (a window-modal alert makes Qt ignore the close of the window under it).
+bool closeAllWindowsOf(const QByteArray &display, qint64 pid) {
+    return spinUntil([&] { return closeWindowsOf(display, pid) == 0; }, kTimeoutMs);
+}
+
 void BM_TarvoWithTheAssistantInItsOwnProgram(benchmark::State &state) {
     const QString tarvoProgram = QStringLiteral(TARVO_BUILD_DIR "/src/tarvo");
     if (!QFileInfo::exists(tarvoProgram)) {
@@ -192,7 +198,10 @@ new PerformanceObserver(function (list) {
         settle();
         state.counters["tarvo_window_shown_kib"] = residentKiB(pid);
         if (underX) {
-            closeWindowsOf(xserver.display(), pid);
+            if (!closeAllWindowsOf(xserver.display(), pid)) {
+                state.SkipWithError("the settings window did not close");
+                return;
+            }
             settle();
             state.counters["tarvo_window_closed_kib"] = residentKiB(pid);
         }
@@ -222,7 +231,7 @@ new PerformanceObserver(function (list) {
 
         // Closing the window as the user does; then the helper ends as it does after its idle time.
         if (underX) {
-            closeWindowsOf(xserver.display(), helper);
+            closeAllWindowsOf(xserver.display(), helper);
             settle();
             state.counters["tarvo_assistant_closed_kib"] = residentKiB(pid);
         }
