@@ -120,20 +120,44 @@ INSTANTIATE_TEST_SUITE_P(Audio, PocketSphinxRecognition, testing::Values(false, 
                              return info.param ? "ThroughTheMouseCodec" : "Clean";
                          });
 
+namespace {
+// The demo recording as recorded and as the mouse's codec hands it over; empty without the test data.
+struct GoForwardAudio {
+    QByteArray clean;
+    QByteArray coded;
+};
+std::optional<GoForwardAudio> goForwardAudio() {
+    QFile file(QString::fromLatin1(kGoForward));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    GoForwardAudio audio{file.readAll(), {}};
+    SBCUtil decoder;
+    const auto coded = decoder.sbc2PCM(SbcFrames::encode(audio.clean));
+    if (!coded)
+        return std::nullopt;
+    audio.coded = *coded;
+    return audio;
+}
+
+// A ready English recogniser, or null without the packaged model.
+std::shared_ptr<PocketSphinxRecognizer> englishRecognizer() {
+    const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
+    if (!model)
+        return nullptr;
+    auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"), model);
+    if (!waitUntil([&] { return recognizer->isAvailable(); }, 60000))
+        return nullptr;
+    return recognizer;
+}
+} // namespace
+
 // Each channel keeps its own cepstral mean: a microphone session between two sessions of the
 // mouse's codec audio neither starts from the codec's mean nor moves it.
 TEST(PocketSphinxRecognizer, EachChannelKeepsItsOwnMean) {
-    QFile file(QString::fromLatin1(kGoForward));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "pocketsphinx-testdata is missing";
-    const QByteArray clean = file.readAll();
-    SBCUtil decoder;
-    const auto coded = decoder.sbc2PCM(SbcFrames::encode(clean));
-    ASSERT_TRUE(coded);
-
-    const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
-    ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
-    auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"), model);
-    ASSERT_TRUE(waitUntil([&] { return recognizer->isAvailable(); }, 60000));
+    const auto audio = goForwardAudio();
+    ASSERT_TRUE(audio) << "pocketsphinx-testdata is missing";
+    const auto recognizer = englishRecognizer();
+    ASSERT_TRUE(recognizer) << "pocketsphinx-en-us is missing or did not load";
 
     using Channel = SpeechRecognizer::Channel;
     const struct {
@@ -141,10 +165,10 @@ TEST(PocketSphinxRecognizer, EachChannelKeepsItsOwnMean) {
         Channel channel;
         const QByteArray &speech;
     } sessions[] = {
-        {"codec", Channel::MouseCodec, *coded},
-        {"microphone", Channel::Microphone, clean},
-        {"codec again", Channel::MouseCodec, *coded},
-        {"microphone again", Channel::Microphone, clean},
+        {"codec", Channel::MouseCodec, audio->coded},
+        {"microphone", Channel::Microphone, audio->clean},
+        {"codec again", Channel::MouseCodec, audio->coded},
+        {"microphone again", Channel::Microphone, audio->clean},
     };
     for (const auto &session : sessions) {
         SCOPED_TRACE(session.name);
@@ -156,22 +180,16 @@ TEST(PocketSphinxRecognizer, EachChannelKeepsItsOwnMean) {
 // The decoder for the mouse's codec takes memory only once the codec's audio comes: a
 // microphone session does not load it, and the first codec session, which does, is heard whole.
 TEST(PocketSphinxRecognizer, LoadsTheCodecDecoderWithTheCodecsFirstAudio) {
-    QFile file(QString::fromLatin1(kGoForward));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "pocketsphinx-testdata is missing";
-    const QByteArray clean = file.readAll();
-    SBCUtil decoder;
-    const auto coded = decoder.sbc2PCM(SbcFrames::encode(clean));
-    ASSERT_TRUE(coded);
-    const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
-    ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
+    const auto audio = goForwardAudio();
+    ASSERT_TRUE(audio) << "pocketsphinx-testdata is missing";
+    const auto recognizer = englishRecognizer();
+    ASSERT_TRUE(recognizer) << "pocketsphinx-en-us is missing or did not load";
 
-    auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"), model);
-    ASSERT_TRUE(waitUntil([&] { return recognizer->isAvailable(); }, 60000));
     EXPECT_FALSE(recognizer->codecDecoderLoaded());
-    EXPECT_EQ(finalText(*recognizer, clean, SpeechRecognizer::Channel::Microphone),
+    EXPECT_EQ(finalText(*recognizer, audio->clean, SpeechRecognizer::Channel::Microphone),
               QStringLiteral("go forward ten meters"));
     EXPECT_FALSE(recognizer->codecDecoderLoaded());
-    EXPECT_EQ(finalText(*recognizer, *coded, SpeechRecognizer::Channel::MouseCodec),
+    EXPECT_EQ(finalText(*recognizer, audio->coded, SpeechRecognizer::Channel::MouseCodec),
               QStringLiteral("go forward ten meters"));
     EXPECT_TRUE(recognizer->codecDecoderLoaded());
 }
