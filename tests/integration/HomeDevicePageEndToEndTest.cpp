@@ -280,15 +280,17 @@ TEST_F(HomeDevicePageEndToEnd, AMouseThatComesBackOrAnotherOneShowsItsOwnState) 
         EXPECT_EQ(imageOf("USBStatusView"), QStringLiteral("蓝牙模式")) << "shown on connection";
         ASSERT_TRUE(sim.waitForLine(QStringLiteral("subscribed to the data characteristic")));
         sim.command(visit.device);
+        // The serial number shows at once, the firmware version with the settings that follow it.
         ASSERT_TRUE(waitUntil(
             [&] {
                 scheduler.advance(100);
                 return imageOf("powerImageView") == QLatin1String(visit.power) &&
-                       textOf("deviceSnTextView").contains(QLatin1String(visit.serial));
+                       textOf("deviceSnTextView").contains(QLatin1String(visit.serial)) &&
+                       textOf("softwareVersionLb").contains(QLatin1String(visit.version));
             },
             MouseSim::kTimeoutMs))
-            << imageOf("powerImageView").toStdString() << " " << textOf("deviceSnTextView").toStdString();
-        EXPECT_TRUE(textOf("softwareVersionLb").contains(QLatin1String(visit.version)));
+            << imageOf("powerImageView").toStdString() << " " << textOf("deviceSnTextView").toStdString()
+            << " " << textOf("softwareVersionLb").toStdString();
         EXPECT_EQ(familiesChecked.value(familiesChecked.size() - 1), QLatin1String(visit.family));
 
         sim.command("detach");
