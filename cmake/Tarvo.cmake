@@ -34,7 +34,9 @@ function(tarvo_add_test_folder name)
     endif()
     set(target tarvo_tests_${name})
     add_executable(${target} ${sources})
-    target_compile_options(${target} PRIVATE ${TARVO_WARNINGS})
+    # The code under test keeps the build's optimisation; the tests' own code needs little, and
+    # optimising it took half of a clean build's compile time.
+    target_compile_options(${target} PRIVATE ${TARVO_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
     target_link_libraries(${target} PRIVATE tarvo_test_support ${ARG_LIBS})
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
