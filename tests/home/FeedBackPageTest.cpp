@@ -19,3 +19,26 @@ TEST(FeedBackPage, AServerFailureIsToldInTheInterfaceLanguage) {
     // What the user wrote stays for another try.
     EXPECT_EQ(f.find<QPlainTextEdit>("feedbackContentView")->toPlainText(), QStringLiteral("很好用"));
 }
+
+TEST(FeedBackPage, FeedbackNeedsPhoneAndContent) {
+    HomeFixture f;
+    f.load();
+    f.find<QLineEdit>("feedbackTelField")->setText(QStringLiteral("123"));
+    f.click("feedbackSubmitBtn");
+    ASSERT_EQ(f.alerts.size(), 1);
+    EXPECT_TRUE(f.feedback.isEmpty());
+
+    f.find<QPlainTextEdit>("feedbackContentView")->setPlainText(QStringLiteral("很好用"));
+    f.find<QLineEdit>("feedbackNameField")->setText(QStringLiteral("李"));
+    f.click("femaleRadioBtn");
+    f.choose("typePopUpBtn", 1);
+    f.click("feedbackSubmitBtn");
+    ASSERT_EQ(f.feedback.size(), 1);
+    EXPECT_EQ(f.feedback[0].value(QStringLiteral("content")), QStringLiteral("很好用"));
+    EXPECT_TRUE(f.feedback[0].values().contains(QStringLiteral("Laser pen")));
+    EXPECT_TRUE(f.feedback[0].values().contains(QStringLiteral("Female")));
+    ASSERT_EQ(f.alerts.size(), 2);
+    EXPECT_EQ(f.alerts[1].message, XLTLocalizedString::xltAppLocalizedString("请求成功"));
+    EXPECT_TRUE(f.find<QPlainTextEdit>("feedbackContentView")->toPlainText().isEmpty());
+    EXPECT_EQ(f.events.last().typeId, QStringLiteral("25"));
+}

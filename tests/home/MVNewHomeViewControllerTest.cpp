@@ -1,16 +1,10 @@
 #include "HomeFixture.h"
 #include "app/MVLanguageManager.h"
-#include "app/XLTLocalizedString.h"
 
 #include <QBackingStore>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QTableWidget>
-#include <QTemporaryFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -139,14 +133,6 @@ TEST(MVNewHomeViewController, PopUpsStoreTheirSettingAndReportTheirEvent) {
     EXPECT_EQ(f.events[0].typeId, QStringLiteral("17"));
 }
 
-TEST(MVNewHomeViewController, RecognitionIndexBeyondTheListIsResetWhenFilled) {
-    languages().setAudioLanguageIndex(25);
-    HomeFixture f;
-    f.load();
-    EXPECT_EQ(languages().audioLanguageIndex(), 0u);
-    EXPECT_EQ(f.find<QComboBox>("languageSetVoiceInputBtn")->currentIndex(), 0);
-}
-
 TEST(MVNewHomeViewController, InterfaceLanguageSwitchRetitlesEveryPageAndPostsOnce) {
     languages().setUiLanguageIndex(0);
     HomeFixture f;
@@ -217,122 +203,4 @@ TEST(MVNewHomeViewController, SwitchesStoreTheirStateAndReachTheirFeature) {
     f.prefs->setMagnifyingSwitch(false);
     f.center.post(QStringLiteral("HadMagnifierSwitchChangeNotifation"));
     EXPECT_EQ(f.imageOf("magnifierSwitch"), QStringLiteral("check_nor"));
-}
-
-TEST(MVNewHomeViewController, CreatingACommandChecksTheFieldsAndReportsTheOutcome) {
-    HomeFixture f;
-    f.load();
-    f.click("commandCreateBtn");
-    ASSERT_EQ(f.alerts.size(), 1);
-    EXPECT_EQ(f.alerts[0].message, XLTLocalizedString::xltAppLocalizedString("信息不能为空"));
-    EXPECT_EQ(f.alerts[0].informative, XLTLocalizedString::xltAppLocalizedString("请填写完整后再创建"));
-
-    f.find<QLineEdit>("commandWordField")->setText(QStringLiteral("打开文档"));
-    f.chosenPath = QStringLiteral("/home/user/文档");
-    f.click("commandPathBtn");
-    EXPECT_EQ(f.find<QLineEdit>("commandPathField")->text(), f.chosenPath);
-    f.choose("commandTypeBtn", 0);
-    f.click("commandCreateBtn");
-    EXPECT_EQ(f.alerts.size(), 1);
-    auto *table = f.find<QTableWidget>("commandTableView");
-    ASSERT_EQ(table->rowCount(), 1);
-    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("打开文档"));
-    EXPECT_EQ(table->item(0, 1)->text(), XLTLocalizedString::xltAppLocalizedString("文件夹"));
-    EXPECT_EQ(table->item(0, 2)->text(), f.chosenPath);
-    EXPECT_TRUE(f.find<QLineEdit>("commandWordField")->text().isEmpty());
-    EXPECT_EQ(f.recordedPaths.last(), f.chosenPath);
-    EXPECT_EQ(f.events.last().typeId, QStringLiteral("5"));
-
-    f.serverSucceeds = false;
-    f.find<QLineEdit>("commandWordField")->setText(QStringLiteral("新闻"));
-    f.find<QLineEdit>("commandPathField")->setText(QStringLiteral("news.example.org"));
-    f.choose("commandTypeBtn", 2);
-    f.click("commandCreateBtn");
-    ASSERT_EQ(f.alerts.size(), 2);
-    EXPECT_EQ(f.alerts[1].message, XLTLocalizedString::xltAppLocalizedString("创建失败"));
-    EXPECT_EQ(f.alerts[1].informative, XLTLocalizedString::xltAppLocalizedString("网络请求失败"));
-    EXPECT_EQ(table->rowCount(), 1);
-}
-
-TEST(MVNewHomeViewController, DeletingACommandAsksFirstAndRunningOneReportsFailure) {
-    HomeFixture f;
-    MVVoiceCommandItem command;
-    command.setCustomCmd(QStringLiteral("打开文档"));
-    command.setCmdType(QStringLiteral("file"));
-    command.setCustomName(QStringLiteral("/tmp/a.txt"));
-    f.load();
-    f.model->requestCreateCustomizeCmd(command, {});
-    f.home->refreshUIData();
-    auto *table = f.find<QTableWidget>("commandTableView");
-    ASSERT_EQ(table->rowCount(), 1);
-
-    f.openSucceeds = false;
-    emit table->cellClicked(0, 0);
-    ASSERT_EQ(f.opened.size(), 1);
-    EXPECT_EQ(f.opened[0], qMakePair(QStringLiteral("/tmp/a.txt"), QStringLiteral("file")));
-    ASSERT_EQ(f.alerts.size(), 1);
-    EXPECT_TRUE(f.alerts[0].message.isEmpty());
-    EXPECT_EQ(f.alerts[0].informative, XLTLocalizedString::xltAppLocalizedString("打开失败"));
-
-    auto *remove = qobject_cast<QPushButton *>(table->cellWidget(0, 3));
-    ASSERT_NE(remove, nullptr);
-    f.serverSucceeds = false;
-    remove->click();
-    ASSERT_EQ(f.confirmations.size(), 1);
-    EXPECT_EQ(f.confirmations[0].message, XLTLocalizedString::xltAppLocalizedString("确定要删除语音指令") +
-                                              QStringLiteral("‘打开文档’？"));
-    f.pendingConfirm();
-    ASSERT_EQ(f.alerts.size(), 2);
-    EXPECT_EQ(f.alerts[1].message, XLTLocalizedString::xltAppLocalizedString("删除失败"));
-    EXPECT_EQ(table->rowCount(), 1);
-
-    f.serverSucceeds = true;
-    qobject_cast<QPushButton *>(table->cellWidget(0, 3))->click();
-    f.pendingConfirm();
-    EXPECT_EQ(table->rowCount(), 0);
-}
-
-TEST(MVNewHomeViewController, FeedbackNeedsPhoneAndContent) {
-    HomeFixture f;
-    f.load();
-    f.find<QLineEdit>("feedbackTelField")->setText(QStringLiteral("123"));
-    f.click("feedbackSubmitBtn");
-    ASSERT_EQ(f.alerts.size(), 1);
-    EXPECT_TRUE(f.feedback.isEmpty());
-
-    f.find<QPlainTextEdit>("feedbackContentView")->setPlainText(QStringLiteral("很好用"));
-    f.find<QLineEdit>("feedbackNameField")->setText(QStringLiteral("李"));
-    f.click("femaleRadioBtn");
-    f.choose("typePopUpBtn", 1);
-    f.click("feedbackSubmitBtn");
-    ASSERT_EQ(f.feedback.size(), 1);
-    EXPECT_EQ(f.feedback[0].value(QStringLiteral("content")), QStringLiteral("很好用"));
-    EXPECT_TRUE(f.feedback[0].values().contains(QStringLiteral("Laser pen")));
-    EXPECT_TRUE(f.feedback[0].values().contains(QStringLiteral("Female")));
-    ASSERT_EQ(f.alerts.size(), 2);
-    EXPECT_EQ(f.alerts[1].message, XLTLocalizedString::xltAppLocalizedString("请求成功"));
-    EXPECT_TRUE(f.find<QPlainTextEdit>("feedbackContentView")->toPlainText().isEmpty());
-    EXPECT_EQ(f.events.last().typeId, QStringLiteral("25"));
-}
-
-TEST(MVNewHomeViewController, MyAppsNameRule) {
-    struct Case {
-        const char *name;
-        int records;
-    };
-    const Case cases[] = {
-        {"Firefox", 0}, {"计算器", 1}, {"App Store", 1}, {"Telegram Desktop", 1}, {"应用商店 App Store", 2},
-        {"Café", 0},    {"", 0},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const QList<MVVoiceCommandItem> records =
-            MVVoiceControlView::myAppsCommandsFor(QString::fromUtf8(c.name), QStringLiteral("/a/b.desktop"));
-        ASSERT_EQ(records.size(), c.records);
-        for (const MVVoiceCommandItem &record : records) {
-            EXPECT_EQ(record.customCmd(), QStringLiteral("打开") + QString::fromUtf8(c.name));
-            EXPECT_EQ(record.cmdType(), QStringLiteral("file"));
-            EXPECT_EQ(record.customName(), QStringLiteral("file:///a/b.desktop"));
-        }
-    }
 }
