@@ -34,9 +34,19 @@ function(tarvo_add_test_folder name)
     endif()
     set(target tarvo_tests_${name})
     add_executable(${target} ${sources})
-    # The code under test keeps the build's optimisation; the tests' own code needs little, and
-    # optimising it took half of a clean build's compile time.
-    target_compile_options(${target} PRIVATE ${TARVO_WARNINGS} $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+    # The code under test keeps the build's optimisation and debug information; the tests' own
+    # code needs little of either (line tables keep its backtraces), and building it fully took
+    # half of a clean build's compile time.
+    target_compile_options(${target} PRIVATE ${TARVO_WARNINGS} "$<$<CONFIG:RelWithDebInfo,Release>:-O1;-g1>")
+    if(TARVO_SANITIZE MATCHES "address|undefined" AND NOT TARVO_SANITIZE MATCHES "thread")
+        # AddressSanitizer and UBSan watch the code under test: the libraries and the programs
+        # that the end-to-end tests start. Instrumenting the tests' own code as well took a third
+        # of the sanitizer build's time. The runtime still comes in through the link.
+        target_compile_options(${target} PRIVATE -fno-sanitize=all)
+        if(TARVO_SANITIZE MATCHES "address")
+            target_compile_definitions(${target} PRIVATE TARVO_ASAN_RUNTIME)
+        endif()
+    endif()
     target_link_libraries(${target} PRIVATE tarvo_test_support ${ARG_LIBS})
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
