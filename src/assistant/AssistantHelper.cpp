@@ -9,17 +9,7 @@
 #include <QWindow>
 
 namespace {
-// Operations the helper accepts from tarvo.
-constexpr auto kShow = "show";
-constexpr auto kAiPress = "aiPress";
-constexpr auto kInject = "inject";
-constexpr auto kClose = "close";
-constexpr auto kDeviceAnswer = "deviceAnswer";
-// Operations the helper sends.
-constexpr auto kShown = "shown";
-constexpr auto kDeviceQuery = "deviceQuery";
-constexpr auto kToast = "toast";
-constexpr auto kExiting = "exiting";
+using namespace AssistantOp;
 
 bool sameOrigin(const QUrl &a, const QUrl &b) {
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&

@@ -8,6 +8,21 @@
 
 class QLocalSocket;
 
+// The operations of the channel's messages, one table for both ends.
+namespace AssistantOp {
+// tarvo to the helper.
+constexpr auto kShow = "show";
+constexpr auto kAiPress = "aiPress";
+constexpr auto kInject = "inject";
+constexpr auto kClose = "close";
+constexpr auto kDeviceAnswer = "deviceAnswer";
+// The helper to tarvo.
+constexpr auto kShown = "shown";
+constexpr auto kDeviceQuery = "deviceQuery";
+constexpr auto kToast = "toast";
+constexpr auto kExiting = "exiting";
+} // namespace AssistantOp
+
 // The private line between tarvo and the assistant helper: each message is a JSON object with the
 // format's version ("v") and its operation ("op"), sent as a 4-byte big-endian length and the
 // compact JSON text. Whatever does not fit that shape, or is longer than kMaxMessageBytes, ends

@@ -24,17 +24,7 @@
 #include <memory>
 
 namespace {
-// Operations tarvo sends.
-constexpr auto kShow = "show";
-constexpr auto kAiPress = "aiPress";
-constexpr auto kInject = "inject";
-constexpr auto kClose = "close";
-constexpr auto kDeviceAnswer = "deviceAnswer";
-// Operations the helper sends.
-constexpr auto kShown = "shown";
-constexpr auto kDeviceQuery = "deviceQuery";
-constexpr auto kToast = "toast";
-constexpr auto kExiting = "exiting";
+using namespace AssistantOp;
 
 // The longest text a toast of the helper may show.
 constexpr qsizetype kMostToastCharacters = 200;
