@@ -1,4 +1,5 @@
 #include "engines/MouseCodecAdaptation.h"
+#include "RecognizerFinalText.h"
 #include "SbcFrames.h"
 #include "Wait.h"
 #include "engines/MouseCodecOffset.h"
@@ -12,34 +13,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <pocketsphinx.h>
-
-namespace {
-
-std::optional<QString> finalText(PocketSphinxRecognizer &recognizer, const QByteArray &speech,
-                                 SpeechRecognizer::Channel channel) {
-    QMutex mutex;
-    std::optional<QString> final;
-    auto task = recognizer.recognitionTask(
-        [&](const SpeechRecognizer::Result &r) {
-            QMutexLocker lock(&mutex);
-            if (r.kind != SpeechRecognizer::Result::Partial)
-                final = r.text;
-        },
-        channel);
-    for (qsizetype offset = 0; offset < speech.size(); offset += 1280)
-        task->appendAudio(speech.mid(offset, 1280));
-    task->endAudio();
-    waitUntil(
-        [&] {
-            QMutexLocker lock(&mutex);
-            return final.has_value();
-        },
-        60000);
-    QMutexLocker lock(&mutex);
-    return final;
-}
-
-} // namespace
 
 // The adapted means belong to the packaged English model's means and the front end the codec
 // offset was measured with; a model with other means, or other cepstra, gets none.

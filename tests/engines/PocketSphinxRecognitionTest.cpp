@@ -1,4 +1,5 @@
 #include "PcmFile.h"
+#include "RecognizerFinalText.h"
 #include "SbcFrames.h"
 #include "SpeechRecordings.h"
 #include "Wait.h"
@@ -34,32 +35,6 @@ MVSystemAsrService::Collaborators offlineCollaborators(PcmCallBack *receiverPcm)
     c.installReceiverPcm = [receiverPcm](PcmCallBack cb) { *receiverPcm = std::move(cb); };
     return c;
 }
-
-// The final text of one utterance, fed in 40 ms chunks; none if it does not come in time.
-std::optional<QString> finalText(PocketSphinxRecognizer &recognizer, const QByteArray &speech,
-                                 SpeechRecognizer::Channel channel) {
-    QMutex mutex;
-    std::optional<QString> final;
-    auto task = recognizer.recognitionTask(
-        [&](const SpeechRecognizer::Result &r) {
-            QMutexLocker lock(&mutex);
-            if (r.kind != SpeechRecognizer::Result::Partial)
-                final = r.text;
-        },
-        channel);
-    for (qsizetype offset = 0; offset < speech.size(); offset += 1280)
-        task->appendAudio(speech.mid(offset, 1280));
-    task->endAudio();
-    waitUntil(
-        [&] {
-            QMutexLocker lock(&mutex);
-            return final.has_value();
-        },
-        60000);
-    QMutexLocker lock(&mutex);
-    return final;
-}
-
 } // namespace
 
 // The speech as the receiver hands it over: clean, or through the mouse's SBC frames and the
