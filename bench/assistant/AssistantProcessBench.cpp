@@ -9,12 +9,15 @@
 #include "PrivateXServer.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkProxy>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrlQuery>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -28,6 +31,28 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kTimeoutMs = 90000;
 // Time for start-up work (fetches, timers, the first paints) to finish before memory is read.
 constexpr int kSettleMs = 3000;
+
+// Runs the event loop until condition holds, checking it every 2 ms; false after timeoutMs. Unlike
+// spinning it leaves the processor to the programs measured: on two cores a spinning benchmark
+// takes one from tarvo, its helper and the web engine, and the first paint takes longer for it.
+template <typename Condition> bool waitUntil(Condition condition, int timeoutMs) {
+    if (condition())
+        return true;
+    const QDeadlineTimer deadline(timeoutMs);
+    bool held = false;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    poll.setInterval(2);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        held = condition();
+        if (held || deadline.hasExpired())
+            loop.quit();
+    });
+    poll.start();
+    loop.exec();
+    return held;
+}
 
 double residentKiB(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
@@ -73,7 +98,7 @@ qint64 assistantHelper(qint64 tarvo) {
 }
 
 void settle() {
-    spinUntil([] { return false; }, kSettleMs);
+    waitUntil([] { return false; }, kSettleMs);
 }
 
 // Asks every mapped top-level window of a process to close, as the window manager's close
@@ -124,7 +149,7 @@ int closeWindowsOf(const QByteArray &display, qint64 pid) {
 // Closes every window of a process as the user does: an alert first, then the window it kept
 // from closing (a window-modal alert makes Qt ignore the close of the window under it).
 bool closeAllWindowsOf(const QByteArray &display, qint64 pid) {
-    return spinUntil([&] { return closeWindowsOf(display, pid) == 0; }, kTimeoutMs);
+    return waitUntil([&] { return closeWindowsOf(display, pid) == 0; }, kTimeoutMs);
 }
 
 void BM_TarvoWithTheAssistantInItsOwnProgram(benchmark::State &state) {
@@ -175,14 +200,14 @@ new PerformanceObserver(function (list) {
         QProcess mouse;
         QString mouseOutput;
         const auto mouseSaw = [&](const QString &text) {
-            return spinUntil(
+            return waitUntil(
                 [&] {
                     mouseOutput += QString::fromUtf8(mouse.readAll());
                     return mouseOutput.contains(text);
                 },
                 kTimeoutMs);
         };
-        if (!spinUntil([&] { return QFileInfo::exists(socket); }, kTimeoutMs)) {
+        if (!waitUntil([&] { return QFileInfo::exists(socket); }, kTimeoutMs)) {
             state.SkipWithError("tarvo did not start");
             return;
         }
@@ -209,7 +234,7 @@ new PerformanceObserver(function (list) {
         const SteadyClock::time_point pressed = SteadyClock::now();
         mouse.write("press 65\n");
         QString painted;
-        if (!spinUntil(
+        if (!waitUntil(
                 [&] {
                     const QStringList paths = assistant.paths().filter(QStringLiteral("/painted"));
                     painted = paths.value(0);
@@ -236,7 +261,7 @@ new PerformanceObserver(function (list) {
             state.counters["tarvo_assistant_closed_kib"] = residentKiB(pid);
         }
         ::kill(pid_t(helper), SIGTERM);
-        spinUntil([&] { return assistantHelper(pid) == 0; }, kTimeoutMs);
+        waitUntil([&] { return assistantHelper(pid) == 0; }, kTimeoutMs);
         settle();
         state.counters["tarvo_helper_ended_kib"] = residentKiB(pid);
 
