@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/AppIcon.h"
 #include "app/MVLanguageManager.h"
 #include "app/MVUserInfoData.h"
 #include "app/XLTLocalizedString.h"
@@ -97,7 +98,7 @@ void AppDelegate::initUI() {
     applyDarkAppearance();
     m_window = new QWidget;
     m_window->setWindowTitle(QStringLiteral("Tarvo"));
-    m_window->setWindowIcon(QIcon(QStringLiteral(":/images/Icon.png")));
+    m_window->setWindowIcon(AppIcon::icon());
     m_homeVC = m_environment.makeHomePage ? m_environment.makeHomePage(m_window) : new QWidget(m_window);
     auto *layout = new QVBoxLayout(m_window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -113,7 +114,7 @@ void AppDelegate::addStatusItem() {
     if (m_statusItem)
         delete m_statusItem->contextMenu();
     delete m_statusItem;
-    m_statusItem = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/Icon.png")), this);
+    m_statusItem = new QSystemTrayIcon(AppIcon::icon(), this);
     m_statusItem->setToolTip(QStringLiteral("Tarvo"));
     auto *menu = new QMenu(m_window);
     menu->addAction(XLTLocalizedString::xltAppLocalizedString("打开Tarvo"), this, &AppDelegate::openApp);

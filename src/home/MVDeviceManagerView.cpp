@@ -1,5 +1,6 @@
 #include "home/MVDeviceManagerView.h"
 
+#include "app/AppIcon.h"
 #include "app/MVLanguageManager.h"
 #include "app/MVMouseInfoItem.h"
 #include "app/MVUserInfoData.h"
@@ -43,7 +44,7 @@ MVDeviceManagerView::MVDeviceManagerView(std::shared_ptr<const HomeCollaborators
     m_ui->lightEffectLb->hide();
     m_ui->lightEffectSwitchBtn->hide();
     m_ui->mouseImgView->setPixmap(image(QStringLiteral("mouse")).pixmap(40, 40));
-    m_ui->appImgView->setPixmap(QIcon(QStringLiteral(":/images/Icon.png")).pixmap(40, 40));
+    m_ui->appImgView->setPixmap(AppIcon::icon().pixmap(40, 40));
     m_ui->appConnectView->setPixmap(image(QStringLiteral("通道正常")).pixmap(56, 16));
     if (c().prefs) {
         // A mouse connected before the window was built has described itself already.

@@ -1,5 +1,6 @@
 #include "maintenance/MVCheckUpdateWindow.h"
 
+#include "app/AppIcon.h"
 #include "app/XLTLocalizedString.h"
 #include "ui_MVCheckUpdateWindow.h"
 
@@ -25,7 +26,7 @@ QPixmap rounded(const QPixmap &source, qreal radius) {
 MVCheckUpdateWindow::MVCheckUpdateWindow(QWidget *parent)
     : QWidget(parent, Qt::Window), m_ui(std::make_unique<Ui::MVCheckUpdateWindow>()) {
     m_ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/images/Icon.png")));
+    setWindowIcon(AppIcon::icon());
     m_ui->headView->setPixmap(
         rounded(QIcon(QStringLiteral(":/images/update_head.svg")).pixmap(QSize(420, 96)), 5));
     QFont notes = m_ui->imfomationTextView->font();
