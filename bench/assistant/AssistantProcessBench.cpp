@@ -250,6 +250,11 @@ new PerformanceObserver(function (list) {
             QUrlQuery(QUrl(painted).query()).queryItemValue(QStringLiteral("fcp")).toDouble();
         settle();
         const qint64 helper = assistantHelper(pid);
+        // Without it, the signals below would go to this process's whole group.
+        if (!helper) {
+            state.SkipWithError("the assistant helper is not a child of tarvo");
+            return;
+        }
         state.counters["tarvo_assistant_open_kib"] = residentKiB(pid);
         state.counters["helper_kib"] = residentKiB(helper);
         state.counters["helper_with_engine_kib"] = treeResidentKiB(helper);
