@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps build run test test-sanitize build-sanitize clean format install demo package codec-adaptation
+.PHONY: all deps build run test test-sanitize build-sanitize clean format install demo package
 
 all: build
 
@@ -48,11 +48,6 @@ package: build
 	@cd build/default && for deb in tarvo_*.deb tarvo-mouse-sim_*.deb; do \
 		echo "lintian $$deb"; lintian --fail-on error "$$deb" || exit 1; \
 	done
-
-# The leave-one-out means that bench_CodecWordErrorRateBench scores with; needs sphinxtrain,
-# pocketsphinx and sphinxbase-utils (see scripts/build-codec-adaptation.sh).
-codec-adaptation: build/default/build.ninja
-	@cmake --build --preset default --target codec-adaptation -j $(JOBS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

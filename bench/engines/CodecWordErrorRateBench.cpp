@@ -1,21 +1,17 @@
 // Word error rate of the offline recogniser on the transcribed 16 kHz recordings of
 // pocketsphinx-testdata, on the clean audio and through the mouse's codec path (SBC frames as
 // the mouse encodes them, the application's decoder in receiver-sized reports), side by side:
-// through the codec with the packaged model, and with means adapted to the codec. Each recording
-// is scored with means adapted on the other eleven only: `make codec-adaptation` builds them
-// into build/default/codec-adaptation/loo/NN.means (NN counts from 01 in the order of
-// SpeechRecordings), or TARVO_CODEC_ADAPTATION_DIR names another folder. The means Tarvo ships
-// have heard all twelve and are never scored here. Each recording is the first utterance of a freshly loaded
-// recogniser, the hardest case: the cepstral mean starts from the model's, or the codec channel's, initial
-// value.
+// through the codec as it comes, and with its cepstra mapped onto clean ones. Each recording is
+// scored with a map fitted on the other eleven only; the map Tarvo ships has heard all twelve and
+// is never scored here. Each recording is the first utterance of a freshly loaded recogniser, the
+// hardest case: the cepstral mean starts from the model's, or the codec channel's, initial value.
 #include "BenchSupport.h"
-#include "MouseCodecPath.h"
+#include "MouseCodecFit.h"
 #include "PcmFile.h"
 #include "SpeechRecordings.h"
 #include "engines/PocketSphinxRecognizer.h"
 #include "engines/SpeechModelLocator.h"
 
-#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -79,14 +75,26 @@ std::optional<QString> recognise(const QByteArray &speech, SpeechRecognizer::Cha
     return final;
 }
 
-// The means adapted without recording `index`.
-QString leaveOneOutMeans(int index) {
-    QString folder = qEnvironmentVariable("TARVO_CODEC_ADAPTATION_DIR");
-    if (folder.isEmpty())
-        folder = QStringLiteral(TARVO_CODEC_ADAPTATION_DIR);
-    const QString file =
-        QStringLiteral("%1/loo/%2.means").arg(folder).arg(index + 1, 2, 10, QLatin1Char('0'));
-    return QFileInfo::exists(file) ? file : QString();
+// The map fitted on every recording but `index`; none if the model or a recording is missing.
+std::optional<MouseCodecTransform> leaveOneOutTransform(int index) {
+    const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
+    if (!model)
+        return std::nullopt;
+    QByteArrayList others;
+    for (int i = 0; i < int(std::size(SpeechRecordings::kAll)); ++i) {
+        const auto speech = PcmFile::read(SpeechRecordings::kAll[i].filePath(), nullptr);
+        if (!speech)
+            return std::nullopt;
+        if (i != index)
+            others << *speech;
+    }
+    ps_decoder_t *decoder =
+        PocketSphinxRecognizer::initDecoder(PocketSphinxRecognizer::decoderArguments(*model));
+    if (!decoder)
+        return std::nullopt;
+    auto transform = fitMouseCodecTransform(decoder, others);
+    ps_free(decoder);
+    return transform;
 }
 
 struct Outcome {
@@ -124,16 +132,16 @@ void BM_WordErrorRate(benchmark::State &state) {
     }
     const QStringList reference = words(QString::fromLatin1(recording.words));
     const QByteArray coded = throughTheMouseCodec(speech);
-    const QString adaptedMeans = leaveOneOutMeans(index);
-    if (adaptedMeans.isEmpty()) {
-        state.SkipWithError("no leave-one-out means: run make codec-adaptation");
+    const auto transform = leaveOneOutTransform(index);
+    if (!transform) {
+        state.SkipWithError("no map fitted on the other recordings");
         return;
     }
     Outcome outcome;
     for (auto _ : state) {
         const auto clean = recognise(speech, SpeechRecognizer::Channel::Microphone, {});
         const auto codec = recognise(coded, SpeechRecognizer::Channel::MouseCodec, {false, {}});
-        const auto adapted = recognise(coded, SpeechRecognizer::Channel::MouseCodec, {true, adaptedMeans});
+        const auto adapted = recognise(coded, SpeechRecognizer::Channel::MouseCodec, {true, transform});
         if (!clean || !codec || !adapted) {
             state.SkipWithError("the en-US model did not load");
             return;

@@ -1,6 +1,5 @@
 #include "engines/PocketSphinxRecognizer.h"
 
-#include "engines/MouseCodecAdaptation.h"
 #include "engines/MouseCodecOffset.h"
 #include "platform/InstallLayout.h"
 
@@ -28,27 +27,6 @@ cmn_t *liveMean(ps_decoder_t *decoder) {
 }
 
 static_assert(std::is_same_v<mfcc_t, float>, "the channel means are kept as floats");
-
-// The one language model behind a decoder's current search, or null if it has another kind.
-ngram_model_t *languageModelOf(ps_decoder_t *decoder) {
-    const char *search = ps_get_search(decoder);
-    ngram_model_t *set = search ? ps_get_lm(decoder, search) : nullptr;
-    if (!set || ngram_model_set_count(set) != 1)
-        return nullptr;
-    ngram_model_set_iter_t *models = ngram_model_set_iter(set);
-    if (!models)
-        return nullptr;
-    ngram_model_t *model = ngram_model_set_iter_model(models, nullptr);
-    ngram_model_set_iter_free(models);
-    return model;
-}
-
-QStringList withoutLanguageModel(QStringList arguments) {
-    const qsizetype at = arguments.indexOf(QStringLiteral("-lm"));
-    if (at >= 0)
-        arguments.remove(at, std::min<qsizetype>(2, arguments.size() - at));
-    return arguments;
-}
 
 std::vector<float> readMean(cmn_t *cmn) {
     std::vector<float> mean(size_t(cmn->veclen));
@@ -129,10 +107,13 @@ struct PocketSphinxRecognizer::TaskState {
     std::atomic<bool> cancelled{false};
     bool ended = false; // recogniser thread only
     // Recogniser thread only:
-    QByteArray leftover;  // an odd byte waiting for its partner
-    QByteArray utterance; // every sample so far, decoded again with a better mean
+    QByteArray leftover;       // an odd byte waiting for its partner
+    bool mapped = false;       // codec audio whose cepstra are mapped before decoding
+    QByteArray utterance;      // every sample so far, decoded again with a better mean,
+    std::vector<float> frames; // or, when mapped, every mapped frame
     std::vector<double> cepstrumSum;
     qint64 cepstrumFrames = 0;
+    qsizetype heardBytes = 0;
     qsizetype restartAtBytes = kFirstRestartBytes;
 };
 
@@ -187,10 +168,8 @@ PocketSphinxRecognizer::PocketSphinxRecognizer(const QString &localeIdentifier, 
 PocketSphinxRecognizer::~PocketSphinxRecognizer() {
     m_thread.clear();
     m_thread.waitForDone();
-    if (m_meanFrontEnd)
-        fe_free(m_meanFrontEnd);
-    if (m_codecDecoder)
-        ps_free(m_codecDecoder);
+    if (m_frontEnd)
+        fe_free(m_frontEnd);
     if (m_decoder)
         ps_free(m_decoder);
 }
@@ -240,57 +219,34 @@ void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
                 m_channelMeans[size_t(Channel::MouseCodec)][i] += (*offset)[i];
         }
     }
-    // The codec decoder is loaded when the mouse's audio first comes: until then it would only
-    // hold memory, and a user of the computer's microphone never needs it.
-    m_arguments = arguments;
-    m_codecMeans = codecMeansFor(model);
-    m_meanFrontEnd = fe_init_auto_r(ps_get_config(m_decoder));
+    m_frontEnd = fe_init_auto_r(ps_get_config(m_decoder));
+    loadCodecTransform();
     qCInfo(lcEngines) << "speech model for" << m_localeIdentifier << "loaded from" << model.acousticModel;
     setState(Available);
 }
 
-QString PocketSphinxRecognizer::codecMeansFor(const SpeechModelLocator::Model &model) const {
-    if (!m_adaptation.enabled)
-        return QString();
-    if (!m_adaptation.means.isEmpty())
-        return m_adaptation.means;
-    return MouseCodecAdaptation::meansFor(model.acousticModel + QStringLiteral("/means"),
-                                          MouseCodecOffset::frontEndOf(ps_get_config(m_decoder)));
-}
-
-void PocketSphinxRecognizer::loadCodecDecoder() {
-    const QString means = std::exchange(m_codecMeans, QString()); // tried once
-    if (means.isEmpty())
+void PocketSphinxRecognizer::loadCodecTransform() {
+    if (!m_adaptation.enabled || !m_frontEnd)
         return;
-    const QStringList adapted{QStringLiteral("-mean"), means};
-    // The language model does not depend on the means, so the codec decoder searches with the
-    // first decoder's copy instead of loading its own (some 30 MiB). Scoring moves the model's
-    // history cache, which is safe because both decoders only ever run on the recogniser's thread.
-    const char *search = ps_get_search(m_decoder);
-    if (ngram_model_t *shared = languageModelOf(m_decoder)) {
-        m_codecDecoder = initDecoder(withoutLanguageModel(m_arguments) + adapted);
-        if (m_codecDecoder &&
-            (ps_set_lm(m_codecDecoder, search, shared) != 0 || ps_set_search(m_codecDecoder, search) != 0)) {
-            ps_free(m_codecDecoder);
-            m_codecDecoder = nullptr;
+    std::optional<MouseCodecTransform> transform = m_adaptation.transform;
+    if (!transform) {
+        QString error;
+        transform = MouseCodecTransform::read(MouseCodecTransform::shippedFile(), &error);
+        if (!transform) {
+            qCWarning(lcEngines) << "no map for the mouse's codec:" << error;
+            return;
         }
-    } else {
-        m_codecDecoder = initDecoder(m_arguments + adapted);
     }
-    if (!m_codecDecoder) {
-        qCWarning(lcEngines) << "the means adapted to the mouse's codec did not load from" << means;
+    // Its numbers are cepstra of one front end; for any other they would only do harm.
+    if (transform->frontEnd() != MouseCodecOffset::frontEndOf(ps_get_config(m_decoder)) ||
+        transform->dimensions() != fe_get_output_size(m_frontEnd))
         return;
-    }
-    m_codecDecoderLoaded = true;
-    // It only ever hears the codec, so it keeps the codec channel's mean.
-    cmn_t *cmn = liveMean(m_codecDecoder);
-    const std::vector<float> &mean = m_channelMeans[size_t(Channel::MouseCodec)];
-    if (cmn && mean.size() == size_t(cmn->veclen))
-        cmn_live_set(cmn, mean.data());
-}
-
-ps_decoder_t *PocketSphinxRecognizer::decoderFor(Channel channel) const {
-    return channel == Channel::MouseCodec && m_codecDecoder ? m_codecDecoder : m_decoder;
+    m_codecTransform = std::move(transform);
+    // The codec channel's mean lives where its cepstra are mapped to.
+    std::vector<float> &mean = m_channelMeans[size_t(Channel::MouseCodec)];
+    if (int(mean.size()) == m_codecTransform->dimensions())
+        m_codecTransform->apply(mean.data());
+    m_mapsCodecAudio = true;
 }
 
 std::shared_ptr<SpeechRecognitionTask> PocketSphinxRecognizer::recognitionTask(ResultHandler handler,
@@ -311,21 +267,18 @@ void PocketSphinxRecognizer::begin(const std::shared_ptr<TaskState> &task) {
         return;
     }
     if (m_active) {
-        ps_end_utt(m_activeDecoder);
+        ps_end_utt(m_decoder);
         m_active.reset();
     }
-    if (task->channel == Channel::MouseCodec)
-        loadCodecDecoder();
     useChannel(task->channel);
-    ps_decoder_t *decoder = decoderFor(task->channel);
-    if (ps_start_utt(decoder) < 0) {
+    if (ps_start_utt(m_decoder) < 0) {
         fail(task);
         return;
     }
-    if (m_meanFrontEnd)
-        fe_start_utt(m_meanFrontEnd);
+    if (m_frontEnd)
+        fe_start_utt(m_frontEnd);
+    task->mapped = task->channel == Channel::MouseCodec && m_codecTransform;
     m_active = task;
-    m_activeDecoder = decoder;
     m_lastHypothesis.clear();
 }
 
@@ -338,22 +291,19 @@ void PocketSphinxRecognizer::process(const std::shared_ptr<TaskState> &task, con
         task->leftover = samples.right(1);
         samples.chop(1);
     }
-    // The samples are little-endian, as is every machine this builds for.
-    if (ps_process_raw(m_activeDecoder, reinterpret_cast<const int16 *>(samples.constData()),
-                       size_t(samples.size() / 2), FALSE, FALSE) < 0) {
+    if (!(task->mapped ? hearMappedCepstra(task, samples, false) : hearSamples(task, samples))) {
         fail(task);
         return;
     }
-    task->utterance += samples;
-    addToMean(task, samples);
-    if (task->utterance.size() >= task->restartAtBytes) {
+    task->heardBytes += samples.size();
+    if (task->heardBytes >= task->restartAtBytes) {
         task->restartAtBytes *= 2;
         if (!restart(task)) {
             fail(task);
             return;
         }
     }
-    const char *hypothesis = ps_get_hyp(m_activeDecoder, nullptr);
+    const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
     const QString text = hypothesis ? QString::fromUtf8(hypothesis) : QString();
     if (!text.isEmpty() && text != m_lastHypothesis) {
         m_lastHypothesis = text;
@@ -366,11 +316,13 @@ void PocketSphinxRecognizer::finish(const std::shared_ptr<TaskState> &task) {
         return;
     m_active.reset();
     task->ended = true;
-    if (ps_end_utt(m_activeDecoder) < 0) {
+    // The front end still holds the utterance's last frame.
+    const bool lastFrameHeard = !task->mapped || hearMappedCepstra(task, QByteArray(), true);
+    if (ps_end_utt(m_decoder) < 0 || !lastFrameHeard) {
         task->handler({Result::Error, QString()});
         return;
     }
-    const char *hypothesis = ps_get_hyp(m_activeDecoder, nullptr);
+    const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
     const QString text = hypothesis ? QString::fromUtf8(hypothesis) : QString();
     // The end of the utterance can still change the last words; what is shown and delivered is
     // the last partial, so it has to carry the change too.
@@ -379,45 +331,91 @@ void PocketSphinxRecognizer::finish(const std::shared_ptr<TaskState> &task) {
     task->handler({Result::Final, text});
 }
 
-void PocketSphinxRecognizer::addToMean(const std::shared_ptr<TaskState> &task, const QByteArray &samples) {
-    if (!m_meanFrontEnd)
-        return;
-    const int width = fe_get_output_size(m_meanFrontEnd);
+std::vector<float> PocketSphinxRecognizer::cepstraOf(const QByteArray &samples, bool end) {
+    std::vector<float> frames;
+    if (!m_frontEnd)
+        return frames;
+    const int width = fe_get_output_size(m_frontEnd);
     constexpr int kBlockFrames = 64;
     auto **cepstra = static_cast<mfcc_t **>(ckd_calloc_2d(kBlockFrames, size_t(width), sizeof(mfcc_t)));
-    task->cepstrumSum.resize(size_t(width), 0.0);
+    auto keep = [&](int32 count) { frames.insert(frames.end(), cepstra[0], cepstra[0] + count * width); };
+    // The samples are little-endian, as is every machine this builds for.
     const auto *next = reinterpret_cast<const int16 *>(samples.constData());
     size_t left = size_t(samples.size() / 2);
     while (left > 0) {
         int32 count = kBlockFrames;
-        if (fe_process_frames(m_meanFrontEnd, &next, &left, cepstra, &count, nullptr) < 0 || count == 0)
+        if (fe_process_frames(m_frontEnd, &next, &left, cepstra, &count, nullptr) < 0 || count == 0)
             break;
-        for (int32 f = 0; f < count; ++f) {
-            for (int c = 0; c < width; ++c)
-                task->cepstrumSum[size_t(c)] += double(cepstra[f][c]);
-        }
-        task->cepstrumFrames += count;
+        keep(count);
     }
+    int32 count = 0;
+    if (end && fe_end_utt(m_frontEnd, cepstra[0], &count) >= 0)
+        keep(count);
     ckd_free_2d(cepstra);
+    return frames;
+}
+
+bool PocketSphinxRecognizer::hearSamples(const std::shared_ptr<TaskState> &task, const QByteArray &samples) {
+    if (ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(samples.constData()),
+                       size_t(samples.size() / 2), FALSE, FALSE) < 0)
+        return false;
+    task->utterance += samples;
+    addToMean(task, cepstraOf(samples, false));
+    return true;
+}
+
+bool PocketSphinxRecognizer::hearMappedCepstra(const std::shared_ptr<TaskState> &task,
+                                               const QByteArray &samples, bool end) {
+    std::vector<float> frames = cepstraOf(samples, end);
+    const int width = m_codecTransform->dimensions();
+    for (size_t at = 0; at + size_t(width) <= frames.size(); at += size_t(width))
+        m_codecTransform->apply(&frames[at]);
+    addToMean(task, frames);
+    task->frames.insert(task->frames.end(), frames.begin(), frames.end());
+    return decodeCepstra(frames);
+}
+
+bool PocketSphinxRecognizer::decodeCepstra(const std::vector<float> &frames) {
+    // The decoder normalises the frames it is given in place.
+    std::vector<float> copy = frames;
+    const size_t width = size_t(m_codecTransform->dimensions());
+    std::vector<mfcc_t *> rows;
+    for (size_t at = 0; at + width <= copy.size(); at += width)
+        rows.push_back(&copy[at]);
+    return rows.empty() || ps_process_cep(m_decoder, rows.data(), int(rows.size()), FALSE, FALSE) >= 0;
+}
+
+void PocketSphinxRecognizer::addToMean(const std::shared_ptr<TaskState> &task,
+                                       const std::vector<float> &frames) {
+    if (!m_frontEnd)
+        return;
+    const size_t width = size_t(fe_get_output_size(m_frontEnd));
+    task->cepstrumSum.resize(width, 0.0);
+    for (size_t at = 0; at + width <= frames.size(); at += width) {
+        for (size_t c = 0; c < width; ++c)
+            task->cepstrumSum[c] += double(frames[at + c]);
+        ++task->cepstrumFrames;
+    }
 }
 
 bool PocketSphinxRecognizer::restart(const std::shared_ptr<TaskState> &task) {
-    cmn_t *cmn = liveMean(m_activeDecoder);
+    cmn_t *cmn = liveMean(m_decoder);
     if (!cmn || task->cepstrumFrames == 0 || task->cepstrumSum.size() != size_t(cmn->veclen))
         return true; // nothing better to start from
     std::vector<float> mean(task->cepstrumSum.size());
     for (size_t i = 0; i < mean.size(); ++i)
         mean[i] = float(task->cepstrumSum[i] / double(task->cepstrumFrames));
-    ps_end_utt(m_activeDecoder);
+    ps_end_utt(m_decoder);
     cmn_live_set(cmn, mean.data());
-    return ps_start_utt(m_activeDecoder) >= 0 &&
-           ps_process_raw(m_activeDecoder, reinterpret_cast<const int16 *>(task->utterance.constData()),
+    if (ps_start_utt(m_decoder) < 0)
+        return false;
+    if (task->mapped)
+        return decodeCepstra(task->frames);
+    return ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(task->utterance.constData()),
                           size_t(task->utterance.size() / 2), FALSE, FALSE) >= 0;
 }
 
 void PocketSphinxRecognizer::useChannel(Channel channel) {
-    if (m_codecDecoder)
-        return; // each channel has its own decoder
     cmn_t *cmn = liveMean(m_decoder);
     if (channel == m_channel || !cmn)
         return;
@@ -431,13 +429,13 @@ void PocketSphinxRecognizer::useChannel(Channel channel) {
 void PocketSphinxRecognizer::drop(const std::shared_ptr<TaskState> &task) {
     if (m_active != task)
         return;
-    ps_end_utt(m_activeDecoder);
+    ps_end_utt(m_decoder);
     m_active.reset();
 }
 
 void PocketSphinxRecognizer::fail(const std::shared_ptr<TaskState> &task) {
     if (m_active == task) {
-        ps_end_utt(m_activeDecoder);
+        ps_end_utt(m_decoder);
         m_active.reset();
     }
     task->ended = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engines/MouseCodecTransform.h"
 #include "engines/SpeechModelLocator.h"
 #include "engines/SpeechRecognizer.h"
 
@@ -16,15 +17,15 @@ typedef struct fe_s fe_t;
 
 // The offline recogniser: pocketsphinx with one model, loaded once on the recogniser's own
 // thread and kept warm. The decoder runs one job at a time on that thread; an utterance in
-// progress is dropped when the next task starts. Audio from the mouse's codec goes to a second
-// decoder whose means are adapted to the codec, when the model has such means; it shares the
-// first decoder's language model and is loaded when the codec's audio first comes.
+// progress is dropped when the next task starts. The cepstra of audio from the mouse's codec are
+// mapped onto those of clean speech before the decoder hears them, when a codec transform fits
+// the model's front end.
 class PocketSphinxRecognizer final : public SpeechRecognizer,
                                      public std::enable_shared_from_this<PocketSphinxRecognizer> {
 public:
     struct CodecAdaptation {
         bool enabled = true;
-        QString means; // instead of those MouseCodecAdaptation finds for the model
+        std::optional<MouseCodecTransform> transform; // instead of the one Tarvo ships
     };
 
     // Starts loading at once; without a model the recogniser is unavailable for good.
@@ -46,9 +47,8 @@ public:
     bool isUnavailable() const override { return m_state.load() == Unavailable; }
     void setAvailabilityHandler(AvailabilityHandler handler) override;
     std::shared_ptr<SpeechRecognitionTask> recognitionTask(ResultHandler handler, Channel channel) override;
-    // Whether the decoder for the mouse's codec is in memory; it is loaded with the first audio
-    // from the codec.
-    bool codecDecoderLoaded() const { return m_codecDecoderLoaded.load(); }
+    // Whether codec audio is mapped onto clean speech's cepstra.
+    bool mapsCodecAudio() const { return m_mapsCodecAudio.load(); }
 
     struct TaskState;
 
@@ -58,8 +58,7 @@ private:
 
     PocketSphinxRecognizer(const QString &localeIdentifier, CodecAdaptation adaptation);
     void load(const SpeechModelLocator::Model &model);
-    QString codecMeansFor(const SpeechModelLocator::Model &model) const;
-    void loadCodecDecoder();
+    void loadCodecTransform();
     void setState(State state);
     void post(std::function<void()> job);
 
@@ -67,8 +66,12 @@ private:
     void begin(const std::shared_ptr<TaskState> &task);
     void process(const std::shared_ptr<TaskState> &task, const QByteArray &pcm);
     void finish(const std::shared_ptr<TaskState> &task);
-    ps_decoder_t *decoderFor(Channel channel) const;
-    void addToMean(const std::shared_ptr<TaskState> &task, const QByteArray &samples);
+    // The front end's frames of the samples, and with `end` the utterance's last one.
+    std::vector<float> cepstraOf(const QByteArray &samples, bool end);
+    bool hearSamples(const std::shared_ptr<TaskState> &task, const QByteArray &samples);
+    bool hearMappedCepstra(const std::shared_ptr<TaskState> &task, const QByteArray &samples, bool end);
+    bool decodeCepstra(const std::vector<float> &frames);
+    void addToMean(const std::shared_ptr<TaskState> &task, const std::vector<float> &frames);
     // The utterance so far decoded again, normalised by the mean of its own cepstra.
     bool restart(const std::shared_ptr<TaskState> &task);
     void drop(const std::shared_ptr<TaskState> &task);
@@ -77,22 +80,18 @@ private:
 
     const QString m_localeIdentifier;
     std::atomic<int> m_state{Loading};
-    std::atomic<bool> m_codecDecoderLoaded{false};
+    std::atomic<bool> m_mapsCodecAudio{false};
     QMutex m_handlerMutex;
     AvailabilityHandler m_availabilityHandler;
     QThreadPool m_thread; // one thread: the decoder's jobs run in order
     const CodecAdaptation m_adaptation;
     ps_decoder_t *m_decoder = nullptr;
-    QStringList m_arguments;                // the first decoder's
-    QString m_codecMeans;                   // for the codec decoder, until it is loaded
-    ps_decoder_t *m_codecDecoder = nullptr; // adapted to the mouse's codec; null without adapted means
-    fe_t *m_meanFrontEnd = nullptr;         // the decoders' front end, for the utterance's own mean
-    std::shared_ptr<TaskState> m_active;    // the task whose utterance a decoder holds
-    ps_decoder_t *m_activeDecoder = nullptr;
+    std::optional<MouseCodecTransform> m_codecTransform; // fits the decoder's front end
+    fe_t *m_frontEnd = nullptr;          // the decoder's front end, for the utterance's own mean
+    std::shared_ptr<TaskState> m_active; // the task whose utterance the decoder holds
     QString m_lastHypothesis;
     // The cepstral mean follows the audio; each channel keeps its own, so a microphone session
-    // does not start from where the mouse's codec left it, nor the other way round. A channel
-    // with a decoder of its own keeps it there.
+    // does not start from where the mouse's codec left it, nor the other way round.
     Channel m_channel = Channel::Microphone;
     std::array<std::vector<float>, 2> m_channelMeans;
 };

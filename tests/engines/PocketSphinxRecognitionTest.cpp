@@ -152,23 +152,6 @@ TEST(PocketSphinxRecognizer, EachChannelKeepsItsOwnMean) {
     }
 }
 
-// The decoder for the mouse's codec takes memory only once the codec's audio comes: a
-// microphone session does not load it, and the first codec session, which does, is heard whole.
-TEST(PocketSphinxRecognizer, LoadsTheCodecDecoderWithTheCodecsFirstAudio) {
-    const auto audio = goForwardAudio();
-    ASSERT_TRUE(audio) << "pocketsphinx-testdata is missing";
-    const auto recognizer = englishRecognizer();
-    ASSERT_TRUE(recognizer) << "pocketsphinx-en-us is missing or did not load";
-
-    EXPECT_FALSE(recognizer->codecDecoderLoaded());
-    EXPECT_EQ(finalText(*recognizer, audio->clean, SpeechRecognizer::Channel::Microphone),
-              QStringLiteral("go forward ten meters"));
-    EXPECT_FALSE(recognizer->codecDecoderLoaded());
-    EXPECT_EQ(finalText(*recognizer, audio->coded, SpeechRecognizer::Channel::MouseCodec),
-              QStringLiteral("go forward ten meters"));
-    EXPECT_TRUE(recognizer->codecDecoderLoaded());
-}
-
 // The final text comes from the utterance normalised by its own cepstral mean, taken over at
 // least its first half. On a fresh recogniser the live mean starts from the model's, far from
 // these speakers', and without that these recordings get their first words wrong.

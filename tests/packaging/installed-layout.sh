@@ -27,7 +27,7 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" --component tarvo >/dev/null
 
 for file in bin/tarvo libexec/tarvo/tarvo-model-check libexec/tarvo/tarvo-assistant lib/udev/rules.d/70-tarvo.rules \
-  share/tarvo/en-us-mouse-codec.means \
+  share/tarvo/mouse-codec.transform \
   share/applications/tarvo.desktop share/icons/hicolor/64x64/apps/tarvo.png \
   share/doc/tarvo/README.md share/doc/tarvo/copyright share/doc/tarvo/changelog.Debian.gz \
   share/man/man1/tarvo.1.gz; do

@@ -4,15 +4,13 @@
 // them, and each recording's level and the codec path's signal-to-noise ratio, as recorded and
 // with the level a microphone's gain stage would give it.
 //
-//   tarvo-codec-offset [--model FOLDER] [RECORDING...]
-//   tarvo-codec-offset --write-codec-audio FOLDER
+//   tarvo-codec-offset [--model FOLDER] [--write-transform FILE] [RECORDING...]
 //
-// Without recordings it measures on the transcribed recordings of pocketsphinx-testdata; without
-// a model, on the en-US model the recogniser uses. --write-codec-audio writes the transcribed
-// recordings as a session hears them through the mouse's codec (NN.raw, 16 kHz s16 mono), with
-// `fileids` and `transcription` as sphinxtrain's bw reads them: scripts/build-codec-mllr.sh
-// adapts the model to them.
-#include "MouseCodecPath.h"
+// Without recordings it measures on the recordings of pocketsphinx-testdata; without a model, on
+// the en-US model the recogniser uses. --write-transform also fits the map of the codec's
+// cepstra onto clean ones on those recordings and writes it (Tarvo ships the one fitted on all
+// the test recordings: src/engines/speech/mouse-codec.transform).
+#include "MouseCodecFit.h"
 #include "PcmFile.h"
 #include "SpeechRecordings.h"
 #include "engines/MouseCodecOffset.h"
@@ -116,71 +114,19 @@ double codecSnr(const QByteArray &clean, const QByteArray &coded) {
     return noise > 0 ? 10 * std::log10(signal / noise) : 120.0;
 }
 
-// The transcribed recordings through the codec, with the lists bw reads.
-int writeCodecAudio(const QString &folder, QTextStream &err) {
-    if (!QDir().mkpath(folder)) {
-        err << "cannot create " << folder << "\n";
-        return 1;
-    }
-    QByteArray fileids;
-    QByteArray transcription;
-    int number = 0;
-    for (const auto &recording : SpeechRecordings::kAll) {
-        QString error;
-        const auto speech = PcmFile::read(recording.filePath(), &error);
-        if (!speech) {
-            err << recording.filePath() << ": " << error << "\n";
-            return 1;
-        }
-        const QByteArray id = QByteArray::number(++number).rightJustified(2, '0');
-        QFile out(folder + QLatin1Char('/') + QString::fromLatin1(id) + QStringLiteral(".raw"));
-        if (!out.open(QIODevice::WriteOnly) || out.write(throughTheMouseCodec(*speech)) < 0) {
-            err << "cannot write " << out.fileName() << "\n";
-            return 1;
-        }
-        fileids += id + '\n';
-        transcription += "<s> " + QByteArray(recording.words) + " </s> (" + id + ")\n";
-    }
-    QFile ids(folder + QStringLiteral("/fileids"));
-    QFile text(folder + QStringLiteral("/transcription"));
-    if (!ids.open(QIODevice::WriteOnly) || ids.write(fileids) < 0 || !text.open(QIODevice::WriteOnly) ||
-        text.write(transcription) < 0) {
-        err << "cannot write the lists in " << folder << "\n";
-        return 1;
-    }
-    return 0;
-}
-
 // The mean of the cepstra the decoder's front end computes for the speech: the frames its
 // voice activity detection keeps, which are those the live mean follows.
 std::vector<double> meanCepstrum(fe_t *fe, const QByteArray &pcm) {
-    const int width = fe_get_output_size(fe);
-    constexpr int kBlockFrames = 256;
-    auto **cepstra = static_cast<mfcc_t **>(ckd_calloc_2d(kBlockFrames, size_t(width), sizeof(mfcc_t)));
-    std::vector<double> sum(size_t(width), 0.0);
-    qint64 frames = 0;
-    auto add = [&](int32 count) {
-        for (int32 f = 0; f < count; ++f)
-            for (int c = 0; c < width; ++c)
-                sum[size_t(c)] += double(cepstra[f][c]);
-        frames += count;
-    };
-    fe_start_utt(fe);
-    const auto *samples = reinterpret_cast<const int16 *>(pcm.constData());
-    size_t left = size_t(pcm.size() / 2);
-    while (left > 0) {
-        int32 count = kBlockFrames;
-        if (fe_process_frames(fe, &samples, &left, cepstra, &count, nullptr) < 0)
-            break;
-        add(count);
+    const size_t width = size_t(fe_get_output_size(fe));
+    const std::vector<float> frames = allCepstra(fe, pcm);
+    std::vector<double> mean(width, 0.0);
+    for (size_t at = 0; at + width <= frames.size(); at += width) {
+        for (size_t c = 0; c < width; ++c)
+            mean[c] += double(frames[at + c]);
     }
-    int32 count = 0;
-    fe_end_utt(fe, cepstra[0], &count);
-    add(count);
-    ckd_free_2d(cepstra);
-    for (double &value : sum)
-        value /= double(std::max<qint64>(frames, 1));
-    return sum;
+    for (double &value : mean)
+        value /= double(std::max<size_t>(frames.size() / width, 1));
+    return mean;
 }
 
 } // namespace
@@ -196,10 +142,9 @@ int main(int argc, char **argv) {
                                          QStringLiteral("folder"));
     parser.addOption(modelOption);
     const QCommandLineOption writeOption(
-        QStringLiteral("write-codec-audio"),
-        QStringLiteral(
-            "Write the transcribed recordings as heard through the mouse's codec, and bw's lists."),
-        QStringLiteral("folder"));
+        QStringLiteral("write-transform"),
+        QStringLiteral("Fit the map of the codec's cepstra onto clean ones on the recordings and write it."),
+        QStringLiteral("file"));
     parser.addOption(writeOption);
     parser.addPositionalArgument(QStringLiteral("recording"),
                                  QStringLiteral("16 kHz s16 mono WAV or raw files."));
@@ -207,8 +152,6 @@ int main(int argc, char **argv) {
 
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (parser.isSet(writeOption))
-        return writeCodecAudio(parser.value(writeOption), err);
     const auto model = parser.isSet(modelOption) ? SpeechModelLocator::modelIn(parser.value(modelOption))
                                                  : SpeechModelLocator().modelFor(QStringLiteral("en-US"));
     if (!model) {
@@ -231,6 +174,7 @@ int main(int argc, char **argv) {
     fe_t *fe = ps_get_fe(decoder);
     std::vector<double> offset;
     int measured = 0;
+    QByteArrayList speeches;
     for (const QString &path : recordings) {
         QString error;
         const auto speech = PcmFile::read(path, &error);
@@ -239,6 +183,7 @@ int main(int argc, char **argv) {
             ps_free(decoder);
             return 1;
         }
+        speeches << *speech;
         const std::vector<double> clean = meanCepstrum(fe, *speech);
         const std::vector<double> coded = meanCepstrum(fe, throughTheMouseCodec(*speech));
         offset.resize(clean.size(), 0.0);
@@ -263,6 +208,15 @@ int main(int argc, char **argv) {
     for (double value : offset)
         out << " " << QString::number(value / measured, 'f', 2);
     out << "\n";
+    if (parser.isSet(writeOption)) {
+        const auto transform = fitMouseCodecTransform(decoder, speeches);
+        if (!transform || !transform->write(parser.value(writeOption))) {
+            err << "cannot fit or write the transform\n";
+            ps_free(decoder);
+            return 1;
+        }
+        out << "wrote " << parser.value(writeOption) << "\n";
+    }
     ps_free(decoder);
     return 0;
 }
