@@ -112,7 +112,16 @@ int main(int argc, char **argv) {
         return 1;
     }
     DisplayPlatform::choose();
+    // tarvo draws nothing with OpenGL. On GTK desktops Qt's GTK theme starts GDK, which probes GLX
+    // and so maps the OpenGL driver (Mesa's, with LLVM: some 50 MiB) into tarvo for as long as it
+    // runs. GDK reads the switch as it starts; what tarvo starts later (applications, the assistant
+    // helper) gets the environment as it was.
+    const bool gdkGlChosen = qEnvironmentVariableIsSet("GDK_GL");
+    if (!gdkGlChosen)
+        qputenv("GDK_GL", "disable");
     QApplication app(argc, argv);
+    if (!gdkGlChosen)
+        qunsetenv("GDK_GL");
     DisplayPlatform::reportStarted(QGuiApplication::platformName());
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvo"));
