@@ -103,10 +103,16 @@ void settle() {
 
 // Asks every mapped top-level window of a process to close, as the window manager's close
 // button does; returns how many were asked.
+int ignoreXError(Display *, XErrorEvent *) {
+    return 0;
+}
+
 int closeWindowsOf(const QByteArray &display, qint64 pid) {
     Display *x = XOpenDisplay(display.constData());
     if (!x)
         return 0;
+    // A window may go while it is looked at; Xlib's own handler would end the benchmark.
+    const XErrorHandler previous = XSetErrorHandler(ignoreXError);
     const Atom wmPid = XInternAtom(x, "_NET_WM_PID", False);
     const Atom protocols = XInternAtom(x, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(x, "WM_DELETE_WINDOW", False);
@@ -141,8 +147,9 @@ int closeWindowsOf(const QByteArray &display, qint64 pid) {
         if (windows)
             XFree(windows);
     }
-    XFlush(x);
+    XSync(x, False);
     XCloseDisplay(x);
+    XSetErrorHandler(previous);
     return asked;
 }
 
@@ -159,9 +166,11 @@ void BM_TarvoWithTheAssistantInItsOwnProgram(benchmark::State &state) {
         return;
     }
     QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-    // 1: under a private X server, as on a desktop; 0: offscreen, as the in-process window's
-    // benchmark runs, so that the first paints compare.
-    const bool underX = state.range(0) == 1;
+    // 1: under a private X server, as on a desktop; 2: the same on a GTK desktop, where Qt themes
+    // through GTK; 0: offscreen, as the in-process window's benchmark runs, so that the first
+    // paints compare.
+    const bool underX = state.range(0) >= 1;
+    const bool gtkDesktop = state.range(0) == 2;
     for (auto _ : state) {
         PrivateXServer xserver;
         if (underX &&
@@ -189,6 +198,8 @@ new PerformanceObserver(function (list) {
             env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(xserver.display()));
         else
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (gtkDesktop)
+            env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
         env.insert(QStringLiteral("TARVO_KEYSTROKES"), QStringLiteral("dry"));
         env.insert(QStringLiteral("TARVO_ASSISTANT_URL"), assistant.pageUrl());
         env.insert(QStringLiteral("TARVO_ASSISTANT_KEY"), QStringLiteral("GMIWJYEFBMKBVGDSQQJFBG"));
@@ -284,6 +295,7 @@ new PerformanceObserver(function (list) {
 BENCHMARK(BM_TarvoWithTheAssistantInItsOwnProgram)
     ->ArgName("x11")
     ->Arg(1)
+    ->Arg(2)
     ->Arg(0)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
