@@ -54,13 +54,14 @@ template <typename Condition> bool waitUntil(Condition condition, int timeoutMs)
     return held;
 }
 
-double residentKiB(qint64 pid) {
+// VmRSS, which the kernel gives in KiB, in MiB.
+double residentMiB(qint64 pid) {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
         if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
 }
@@ -80,10 +81,10 @@ QList<qint64> children(qint64 pid) {
     return found;
 }
 
-double treeResidentKiB(qint64 pid) {
-    double total = residentKiB(pid);
+double treeResidentMiB(qint64 pid) {
+    double total = residentMiB(pid);
     for (qint64 child : children(pid))
-        total += treeResidentKiB(child);
+        total += treeResidentMiB(child);
     return total;
 }
 
@@ -232,14 +233,14 @@ new PerformanceObserver(function (list) {
         mouse.write("device battery=80 dpi=46 led=1 type=6 devnum=1 sn=0123456789ab\n");
         const qint64 pid = tarvo.processId();
         settle();
-        state.counters["tarvo_window_shown_kib"] = residentKiB(pid);
+        state.counters["tarvo_window_shown_mib"] = residentMiB(pid);
         if (underX) {
             if (!closeAllWindowsOf(xserver.display(), pid)) {
                 state.SkipWithError("the settings window did not close");
                 return;
             }
             settle();
-            state.counters["tarvo_window_closed_kib"] = residentKiB(pid);
+            state.counters["tarvo_window_closed_mib"] = residentMiB(pid);
         }
 
         const SteadyClock::time_point pressed = SteadyClock::now();
@@ -266,20 +267,20 @@ new PerformanceObserver(function (list) {
             state.SkipWithError("the assistant helper is not a child of tarvo");
             return;
         }
-        state.counters["tarvo_assistant_open_kib"] = residentKiB(pid);
-        state.counters["helper_kib"] = residentKiB(helper);
-        state.counters["helper_with_engine_kib"] = treeResidentKiB(helper);
+        state.counters["tarvo_assistant_open_mib"] = residentMiB(pid);
+        state.counters["helper_mib"] = residentMiB(helper);
+        state.counters["helper_with_engine_mib"] = treeResidentMiB(helper);
 
         // Closing the window as the user does; then the helper ends as it does after its idle time.
         if (underX) {
             closeAllWindowsOf(xserver.display(), helper);
             settle();
-            state.counters["tarvo_assistant_closed_kib"] = residentKiB(pid);
+            state.counters["tarvo_assistant_closed_mib"] = residentMiB(pid);
         }
         ::kill(pid_t(helper), SIGTERM);
         waitUntil([&] { return assistantHelper(pid) == 0; }, kTimeoutMs);
         settle();
-        state.counters["tarvo_helper_ended_kib"] = residentKiB(pid);
+        state.counters["tarvo_helper_ended_mib"] = residentMiB(pid);
 
         mouse.closeWriteChannel();
         if (!mouse.waitForFinished(10000))

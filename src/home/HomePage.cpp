@@ -1,21 +1,34 @@
 #include "home/HomePage.h"
 
+#include "home/ButtonPaddingStyle.h"
+
 #include "app/NotificationCenter.h"
 #include "app/XLTLocalizedString.h"
 #include "cloud/SceneResult.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 
 Q_LOGGING_CATEGORY(lcHome, "tarvo.home")
 
 HomePage::HomePage(std::shared_ptr<const HomeCollaborators> collaborators, QWidget *parent)
-    : QWidget(parent), m_c(std::move(collaborators)) {
-    // The style fits a button tightly around a long text ("Check for updates", "Hinzufügen").
-    setStyleSheet(QStringLiteral("QPushButton { padding: 4px 14px; }"));
+    : QWidget(parent), m_c(std::move(collaborators)),
+      m_buttonStyle(new ButtonPaddingStyle(QApplication::style()->name())) {
+    m_buttonStyle->setParent(this);
+}
+
+bool HomePage::event(QEvent *event) {
+    // A page is polished before its widgets, once they all exist and before it is first shown.
+    if (event->type() == QEvent::Polish) {
+        for (QPushButton *button : findChildren<QPushButton *>())
+            button->setStyle(m_buttonStyle);
+    }
+    return QWidget::event(event);
 }
 
 HomePage::~HomePage() {

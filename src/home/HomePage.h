@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QStyle;
 class SceneResult;
 
 Q_DECLARE_LOGGING_CATEGORY(lcHome)
@@ -35,6 +36,8 @@ public:
     static void alignFormLabels(const QList<HomePage *> &pages);
 
 protected:
+    bool event(QEvent *event) override;
+
     struct Text {
         QWidget *widget;
         const char *text;
@@ -79,4 +82,5 @@ protected:
 
 private:
     std::shared_ptr<const HomeCollaborators> m_c;
+    QStyle *m_buttonStyle; // the page's child
 };
