@@ -31,6 +31,8 @@ packages=(
   sway xwayland grim x11-xserver-utils
   # focus under a real window manager (the demo's TARVO_DEMO_WM=1): openbox, xprop, xmessage and xdotool
   openbox x11-utils xdotool
+  # Qt's GTK theme, as on a GNOME desktop, which must not bring an OpenGL driver into tarvo
+  qt6-gtk-platformtheme
 )
 
 missing=()
