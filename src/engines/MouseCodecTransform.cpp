@@ -34,7 +34,7 @@ void MouseCodecTransform::Fit::add(const float *codec, const float *clean) {
 
 std::optional<MouseCodecTransform> MouseCodecTransform::Fit::solve(const QString &frontEnd) const {
     const int n = m_dimensions + 1;
-    if (m_dimensions <= 0 || m_frames < 10LL * n)
+    if (m_dimensions <= 0 || m_dimensions > kMaxDimensions || m_frames < 10LL * n)
         return std::nullopt;
     // Gaussian elimination with partial pivoting on [XtX | XtY].
     std::vector<double> a = m_xx;
