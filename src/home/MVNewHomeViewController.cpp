@@ -15,9 +15,11 @@
 #include <QBackingStore>
 #include <QHideEvent>
 #include <QIcon>
+#include <QPixmapCache>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
+#include <malloc.h>
 
 namespace {
 
@@ -148,6 +150,10 @@ void MVNewHomeViewController::releaseWindowSurface() {
     if (top->isVisible() || !store || store->size() == kReleasedSurface)
         return;
     store->resize(kReleasedSurface);
+    // The style's cached pictures of controls go too (they are drawn again on the next paint), and
+    // the heap they leave free goes back to the system instead of staying with tarvo.
+    QPixmapCache::clear();
+    malloc_trim(0);
 }
 
 void MVNewHomeViewController::viewWillAppear() {

@@ -66,7 +66,8 @@ private:
     // Marks the menu row of the page shown, without choosing it.
     void showMenuRow(int row);
     void report(const char *typeId, const char *name) const;
-    // Gives the closed window's native surface and its image back to the display server.
+    // Gives the closed window's image back to the display server, and the memory its paints
+    // left behind back to the system.
     void releaseWindowSurface();
 
     std::shared_ptr<const Collaborators> m_c;
