@@ -129,13 +129,7 @@ TEST(MouseCodecChannel, ShortPhrasesComeThroughTheCodecAsSaid) {
     };
     for (const auto &recording : recordings) {
         SCOPED_TRACE(recording.path);
-        const auto speech = PcmFile::read(SpeechRecordings::kFolder + QLatin1String(recording.path), nullptr);
-        ASSERT_TRUE(speech) << "pocketsphinx-testdata is missing";
-        SBCUtil decoder;
-        const auto coded = decoder.sbc2PCM(SbcFrames::encode(*speech));
-        ASSERT_TRUE(coded);
-        auto recognizer = loaded(*model, {});
-        EXPECT_EQ(finalText(*recognizer, *coded, SpeechRecognizer::Channel::MouseCodec),
+        EXPECT_EQ(freshFinalTextOf(*model, recording.path, SpeechRecognizer::Channel::MouseCodec),
                   QString::fromLatin1(recording.words));
     }
 }

@@ -167,11 +167,7 @@ TEST(PocketSphinxRecognizer, FinalTextUsesTheUtterancesOwnMean) {
     };
     for (const auto &recording : recordings) {
         SCOPED_TRACE(recording.path);
-        const auto speech = PcmFile::read(SpeechRecordings::kFolder + QLatin1String(recording.path), nullptr);
-        ASSERT_TRUE(speech) << "pocketsphinx-testdata is missing";
-        auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"), model);
-        ASSERT_TRUE(waitUntil([&] { return recognizer->isAvailable(); }, 60000));
-        EXPECT_EQ(finalText(*recognizer, *speech, SpeechRecognizer::Channel::Microphone),
+        EXPECT_EQ(freshFinalTextOf(*model, recording.path, SpeechRecognizer::Channel::Microphone),
                   QString::fromLatin1(recording.words));
     }
 }

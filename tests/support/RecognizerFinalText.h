@@ -1,7 +1,11 @@
 #pragma once
 
+#include "PcmFile.h"
+#include "SbcFrames.h"
+#include "SpeechRecordings.h"
 #include "Wait.h"
 #include "engines/PocketSphinxRecognizer.h"
+#include "receiver/SBCUtil.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -31,4 +35,23 @@ inline std::optional<QString> finalText(PocketSphinxRecognizer &recognizer, cons
         60000);
     QMutexLocker lock(&mutex);
     return final;
+}
+
+// The final text of a recording of pocketsphinx-testdata as the computer's microphone or the
+// mouse's codec hears it, on a freshly loaded recogniser; none if the recording is missing or the
+// model does not load.
+inline std::optional<QString> freshFinalTextOf(const SpeechModelLocator::Model &model, const char *path,
+                                               SpeechRecognizer::Channel channel,
+                                               PocketSphinxRecognizer::CodecAdaptation adaptation = {}) {
+    std::optional<QByteArray> speech =
+        PcmFile::read(SpeechRecordings::kFolder + QLatin1String(path), nullptr);
+    if (speech && channel == SpeechRecognizer::Channel::MouseCodec)
+        speech = SBCUtil().sbc2PCM(SbcFrames::encode(*speech));
+    if (!speech)
+        return std::nullopt;
+    auto recognizer = PocketSphinxRecognizer::create(QStringLiteral("en-US"), model, std::move(adaptation));
+    if (!waitUntil([&] { return recognizer->isAvailable() || recognizer->isUnavailable(); }, 60000) ||
+        !recognizer->isAvailable())
+        return std::nullopt;
+    return finalText(*recognizer, *speech, channel);
 }
