@@ -3,6 +3,7 @@
 #include "app/LogText.h"
 #include "app/MVUserInfoData.h"
 #include "app/ServiceConfig.h"
+#include "app/ServiceNetworkAccess.h"
 #include "cloud/MVStatisticalEventModel.h"
 #include "cloud/SceneRequestExecutor.h"
 
@@ -115,7 +116,7 @@ MVHttpRequestManager::~MVHttpRequestManager() = default;
 
 QNetworkAccessManager *MVHttpRequestManager::urlSessionManager() {
     if (!m_urlSessionManager) {
-        m_urlSessionManager = new QNetworkAccessManager(this);
+        m_urlSessionManager = new ServiceNetworkAccess(this);
         m_urlSessionManager->setTransferTimeout(kSessionTimeoutMs);
     }
     return m_urlSessionManager;
@@ -196,7 +197,7 @@ void MVHttpRequestManager::httpSendFeedbackWithParameters(const QMap<QString, QS
     }
 
     // A session of its own for this one upload.
-    auto *session = new QNetworkAccessManager(this);
+    auto *session = new ServiceNetworkAccess(this);
     session->setTransferTimeout(kFeedbackTimeoutMs);
     QNetworkRequest request(url);
     QNetworkReply *reply = session->post(request, multiPart);
@@ -266,7 +267,7 @@ void MVHttpRequestManager::httpBaiduTranslateRequestWithQ(const QString &q, cons
                                          {"sign", QString::fromLatin1(sign)}});
 
     // A session of its own for each request.
-    auto *session = new QNetworkAccessManager(this);
+    auto *session = new ServiceNetworkAccess(this);
     session->setTransferTimeout(m_translateService.timeoutMs);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader,

@@ -3,6 +3,7 @@
 #include "app/MVMouseInfoItem.h"
 #include "app/MVUserInfoData.h"
 #include "app/ServiceConfig.h"
+#include "app/ServiceNetworkAccess.h"
 #include "firmware/FirmwareLog.h"
 #include "maintenance/MVSanboxFileManager.h"
 
@@ -60,7 +61,7 @@ firmwareCheckUpdateInfo *firmwareCheckUpdateInfo::sharedManager() {
 firmwareCheckUpdateInfo::firmwareCheckUpdateInfo(QString feedFolder, const MVMouseInfoItem &mouse,
                                                  const MVSanboxFileManager &files, QObject *parent)
     : QObject(parent), m_feedFolder(std::move(feedFolder)), m_mouse(mouse), m_files(files),
-      m_network(new QNetworkAccessManager(this)) {
+      m_network(new ServiceNetworkAccess(this)) {
     while (m_feedFolder.endsWith(QLatin1Char('/')))
         m_feedFolder.chop(1);
     m_worker.setMaxThreadCount(1);

@@ -2,6 +2,7 @@
 
 #include "app/MVUserInfoData.h"
 #include "app/ServiceConfig.h"
+#include "app/ServiceNetworkAccess.h"
 #include "app/XLTLocalizedString.h"
 #include "maintenance/MVCheckUpdateWindow.h"
 #include "platform/desktop/DesktopOpener.h"
@@ -51,7 +52,7 @@ void CheckUpdateInfo::checkVersion() {
     if (!m_feedUrl.isValid() || m_feedUrl.isEmpty())
         return;
     if (!m_network)
-        m_network = new QNetworkAccessManager(this);
+        m_network = new ServiceNetworkAccess(this);
     QNetworkRequest request(m_feedUrl);
     request.setTransferTimeout(kFeedTimeoutMs);
     QNetworkReply *reply = m_network->get(request);

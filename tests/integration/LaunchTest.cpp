@@ -76,3 +76,34 @@ TEST(Launch, SecondLaunchBringsTheFirstForwardAndBothLogIntoTheirFile) {
     first.terminate();
     ASSERT_TRUE(finished(first));
 }
+
+// Until services.ini names the maker's servers, their requests end at once, and tarvo never
+// brings the TLS library in for them.
+TEST(Launch, RequestsToTheUnsetMakersServersLoadNoTlsLibrary) {
+    if (!QFileInfo::exists(tarvoPath()))
+        GTEST_SKIP() << "tarvo is not built";
+    QTemporaryDir dir;
+    const QString logDir = dir.filePath(QStringLiteral("xdg_data_home/Tarvo/Documents/Log"));
+    const auto logText = [&] {
+        const QStringList logs = QDir(logDir).entryList({QStringLiteral("*.log")}, QDir::Files);
+        return logs.size() == 1 ? readAll(QDir(logDir).filePath(logs.first())) : QByteArray();
+    };
+    QProcess tarvo;
+    tarvo.setProcessEnvironment(sessionIn(dir, true));
+    tarvo.start(tarvoPath(), {});
+    // The start-up's requests: the network's region and the update feed.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QByteArray log = logText();
+            return log.contains("getClientIpAddress\" failed: \"Host api.tarvo-maker.invalid not found") &&
+                   log.contains("update feed not reachable: \"Host updates.tarvo-maker.invalid not found");
+        },
+        20000))
+        << logText().constData();
+    const QByteArray maps = readAll(QStringLiteral("/proc/%1/maps").arg(tarvo.processId()));
+    tarvo.terminate();
+    ASSERT_TRUE(finished(tarvo));
+    EXPECT_FALSE(maps.contains("libssl")) << "the TLS library is mapped";
+    EXPECT_FALSE(maps.contains("libcrypto"));
+    EXPECT_FALSE(maps.contains("plugins/tls/"));
+}
