@@ -1,7 +1,8 @@
 #include "engines/MouseCodecOffset.h"
 
+#include "engines/PocketSphinxLibrary.h"
+
 #include <QStringList>
-#include <pocketsphinx.h>
 
 namespace {
 
@@ -21,8 +22,8 @@ const char *const kMeasuredFrontEnd =
 const std::vector<float> kMeasuredOffset = {-2.37f, 9.97f, -13.15f, 13.08f, -11.12f, 6.16f, -1.93f,
                                             -0.42f, 3.07f, -2.94f,  0.37f,  -0.80f,  1.86f};
 
-const arg_t *definition(const char *name) {
-    for (const arg_t *arg = ps_args(); arg->name; ++arg) {
+const arg_t *definition(const PocketSphinxLibrary &sphinx, const char *name) {
+    for (const arg_t *arg = sphinx.ps_args(); arg->name; ++arg) {
         if (qstrcmp(arg->name, name) == 0)
             return arg;
     }
@@ -32,19 +33,22 @@ const arg_t *definition(const char *name) {
 } // namespace
 
 QString MouseCodecOffset::frontEndOf(cmd_ln_t *config) {
+    const PocketSphinxLibrary *sphinx = PocketSphinxLibrary::get();
+    if (!sphinx)
+        return {};
     QStringList settings;
     for (const char *name : kFrontEndSettings) {
-        const arg_t *arg = definition(name);
-        if (!arg || !cmd_ln_exists_r(config, name))
+        const arg_t *arg = definition(*sphinx, name);
+        if (!arg || !sphinx->cmd_ln_exists_r(config, name))
             continue;
         QString value;
         if (arg->type & ARG_INTEGER)
-            value = QString::number(cmd_ln_int_r(config, name));
+            value = QString::number(sphinx->cmd_ln_int_r(config, name));
         else if (arg->type & ARG_FLOATING)
-            value = QString::number(cmd_ln_float_r(config, name), 'g', 6);
+            value = QString::number(sphinx->cmd_ln_float_r(config, name), 'g', 6);
         else if (arg->type & ARG_BOOLEAN)
-            value = cmd_ln_boolean_r(config, name) ? QStringLiteral("yes") : QStringLiteral("no");
-        else if (const char *text = cmd_ln_str_r(config, name))
+            value = (sphinx->cmd_ln_int_r(config, name) != 0) ? QStringLiteral("yes") : QStringLiteral("no");
+        else if (const char *text = sphinx->cmd_ln_str_r(config, name))
             value = QString::fromUtf8(text);
         settings << QString::fromLatin1(name) + QLatin1Char(' ') +
                         (value.isEmpty() ? QStringLiteral("-") : value);

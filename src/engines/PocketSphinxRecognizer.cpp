@@ -1,28 +1,27 @@
 #include "engines/PocketSphinxRecognizer.h"
 
 #include "engines/MouseCodecOffset.h"
+#include "engines/PocketSphinxLibrary.h"
 #include "platform/InstallLayout.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <array>
-#include <mutex>
-#include <pocketsphinx.h>
-#include <sphinxbase/ckd_alloc.h>
-#include <sphinxbase/cmn.h>
-#include <sphinxbase/err.h>
-#include <sphinxbase/fe.h>
 #include <sphinxbase/feat.h>
-#include <sphinxbase/ngram_model.h>
 #include <type_traits>
 #include <utility>
 
 namespace {
 Q_LOGGING_CATEGORY(lcEngines, "tarvo.engines")
 
+// Only reached where a decoder exists, which the library made.
+const PocketSphinxLibrary &sphinx() {
+    return *PocketSphinxLibrary::get();
+}
+
 cmn_t *liveMean(ps_decoder_t *decoder) {
-    feat_t *features = decoder ? ps_get_feat(decoder) : nullptr;
+    feat_t *features = decoder ? sphinx().ps_get_feat(decoder) : nullptr;
     return features ? features->cmn_struct : nullptr;
 }
 
@@ -30,7 +29,7 @@ static_assert(std::is_same_v<mfcc_t, float>, "the channel means are kept as floa
 
 std::vector<float> readMean(cmn_t *cmn) {
     std::vector<float> mean(size_t(cmn->veclen));
-    cmn_live_get(cmn, mean.data());
+    sphinx().cmn_live_get(cmn, mean.data());
     return mean;
 }
 
@@ -87,17 +86,20 @@ QStringList PocketSphinxRecognizer::decoderArguments(const SpeechModelLocator::M
 }
 
 ps_decoder_t *PocketSphinxRecognizer::initDecoder(const QStringList &arguments) {
+    if (!PocketSphinxLibrary::get())
+        return nullptr;
     std::vector<QByteArray> values;
     for (const QString &argument : arguments)
         values.push_back(argument.toLocal8Bit());
     std::vector<char *> argv;
     for (QByteArray &value : values)
         argv.push_back(value.data());
-    cmd_ln_t *config = cmd_ln_parse_r(nullptr, ps_args(), int32(argv.size()), argv.data(), FALSE);
+    cmd_ln_t *config =
+        sphinx().cmd_ln_parse_r(nullptr, sphinx().ps_args(), int32(argv.size()), argv.data(), FALSE);
     if (!config)
         return nullptr;
-    ps_decoder_t *decoder = ps_init(config);
-    cmd_ln_free_r(config); // the decoder keeps its own reference
+    ps_decoder_t *decoder = sphinx().ps_init(config);
+    sphinx().cmd_ln_free_r(config); // the decoder keeps its own reference
     return decoder;
 }
 
@@ -169,9 +171,9 @@ PocketSphinxRecognizer::~PocketSphinxRecognizer() {
     m_thread.clear();
     m_thread.waitForDone();
     if (m_frontEnd)
-        fe_free(m_frontEnd);
+        sphinx().fe_free(m_frontEnd);
     if (m_decoder)
-        ps_free(m_decoder);
+        sphinx().ps_free(m_decoder);
 }
 
 void PocketSphinxRecognizer::post(std::function<void()> job) {
@@ -195,9 +197,6 @@ void PocketSphinxRecognizer::setState(State state) {
 }
 
 void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { err_set_logfp(nullptr); }); // the decoder's log is chatty and process-wide
-
     const QStringList arguments = decoderArguments(model);
     if (model.fromSystem || loadsInHelper(arguments))
         m_decoder = initDecoder(arguments);
@@ -213,13 +212,13 @@ void PocketSphinxRecognizer::load(const SpeechModelLocator::Model &model) {
         // The live mean only catches up during the first utterance, whose first words are then
         // misheard, so audio from the mouse's links starts from where the codec puts the mean.
         const auto offset =
-            MouseCodecOffset::forFrontEnd(MouseCodecOffset::frontEndOf(ps_get_config(m_decoder)));
+            MouseCodecOffset::forFrontEnd(MouseCodecOffset::frontEndOf(sphinx().ps_get_config(m_decoder)));
         if (offset && offset->size() == initial.size()) {
             for (size_t i = 0; i < initial.size(); ++i)
                 m_channelMeans[size_t(Channel::MouseCodec)][i] += (*offset)[i];
         }
     }
-    m_frontEnd = fe_init_auto_r(ps_get_config(m_decoder));
+    m_frontEnd = sphinx().fe_init_auto_r(sphinx().ps_get_config(m_decoder));
     loadCodecTransform();
     qCInfo(lcEngines) << "speech model for" << m_localeIdentifier << "loaded from" << model.acousticModel;
     setState(Available);
@@ -238,8 +237,8 @@ void PocketSphinxRecognizer::loadCodecTransform() {
         }
     }
     // Its numbers are cepstra of one front end; for any other they would only do harm.
-    if (transform->frontEnd() != MouseCodecOffset::frontEndOf(ps_get_config(m_decoder)) ||
-        transform->dimensions() != fe_get_output_size(m_frontEnd))
+    if (transform->frontEnd() != MouseCodecOffset::frontEndOf(sphinx().ps_get_config(m_decoder)) ||
+        transform->dimensions() != sphinx().fe_get_output_size(m_frontEnd))
         return;
     m_codecTransform = std::move(transform);
     // The codec channel's mean lives where its cepstra are mapped to.
@@ -267,16 +266,16 @@ void PocketSphinxRecognizer::begin(const std::shared_ptr<TaskState> &task) {
         return;
     }
     if (m_active) {
-        ps_end_utt(m_decoder);
+        sphinx().ps_end_utt(m_decoder);
         m_active.reset();
     }
     useChannel(task->channel);
-    if (ps_start_utt(m_decoder) < 0) {
+    if (sphinx().ps_start_utt(m_decoder) < 0) {
         fail(task);
         return;
     }
     if (m_frontEnd)
-        fe_start_utt(m_frontEnd);
+        sphinx().fe_start_utt(m_frontEnd);
     task->mapped = task->channel == Channel::MouseCodec && m_codecTransform;
     m_active = task;
     m_lastHypothesis.clear();
@@ -303,7 +302,7 @@ void PocketSphinxRecognizer::process(const std::shared_ptr<TaskState> &task, con
             return;
         }
     }
-    const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
+    const char *hypothesis = sphinx().ps_get_hyp(m_decoder, nullptr);
     const QString text = hypothesis ? QString::fromUtf8(hypothesis) : QString();
     if (!text.isEmpty() && text != m_lastHypothesis) {
         m_lastHypothesis = text;
@@ -318,11 +317,11 @@ void PocketSphinxRecognizer::finish(const std::shared_ptr<TaskState> &task) {
     task->ended = true;
     // The front end still holds the utterance's last frame.
     const bool lastFrameHeard = !task->mapped || hearMappedCepstra(task, QByteArray(), true);
-    if (ps_end_utt(m_decoder) < 0 || !lastFrameHeard) {
+    if (sphinx().ps_end_utt(m_decoder) < 0 || !lastFrameHeard) {
         task->handler({Result::Error, QString()});
         return;
     }
-    const char *hypothesis = ps_get_hyp(m_decoder, nullptr);
+    const char *hypothesis = sphinx().ps_get_hyp(m_decoder, nullptr);
     const QString text = hypothesis ? QString::fromUtf8(hypothesis) : QString();
     // The end of the utterance can still change the last words; what is shown and delivered is
     // the last partial, so it has to carry the change too.
@@ -335,29 +334,30 @@ std::vector<float> PocketSphinxRecognizer::cepstraOf(const QByteArray &samples, 
     std::vector<float> frames;
     if (!m_frontEnd)
         return frames;
-    const int width = fe_get_output_size(m_frontEnd);
+    const int width = sphinx().fe_get_output_size(m_frontEnd);
     constexpr int kBlockFrames = 64;
-    auto **cepstra = static_cast<mfcc_t **>(ckd_calloc_2d(kBlockFrames, size_t(width), sizeof(mfcc_t)));
+    auto **cepstra = static_cast<mfcc_t **>(
+        sphinx().ckdCalloc2d(kBlockFrames, size_t(width), sizeof(mfcc_t), __FILE__, __LINE__));
     auto keep = [&](int32 count) { frames.insert(frames.end(), cepstra[0], cepstra[0] + count * width); };
     // The samples are little-endian, as is every machine this builds for.
     const auto *next = reinterpret_cast<const int16 *>(samples.constData());
     size_t left = size_t(samples.size() / 2);
     while (left > 0) {
         int32 count = kBlockFrames;
-        if (fe_process_frames(m_frontEnd, &next, &left, cepstra, &count, nullptr) < 0 || count == 0)
+        if (sphinx().fe_process_frames(m_frontEnd, &next, &left, cepstra, &count, nullptr) < 0 || count == 0)
             break;
         keep(count);
     }
     int32 count = 0;
-    if (end && fe_end_utt(m_frontEnd, cepstra[0], &count) >= 0)
+    if (end && sphinx().fe_end_utt(m_frontEnd, cepstra[0], &count) >= 0)
         keep(count);
-    ckd_free_2d(cepstra);
+    sphinx().ckd_free_2d(cepstra);
     return frames;
 }
 
 bool PocketSphinxRecognizer::hearSamples(const std::shared_ptr<TaskState> &task, const QByteArray &samples) {
-    if (ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(samples.constData()),
-                       size_t(samples.size() / 2), FALSE, FALSE) < 0)
+    if (sphinx().ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(samples.constData()),
+                                size_t(samples.size() / 2), FALSE, FALSE) < 0)
         return false;
     task->utterance += samples;
     addToMean(task, cepstraOf(samples, false));
@@ -382,14 +382,15 @@ bool PocketSphinxRecognizer::decodeCepstra(const std::vector<float> &frames) {
     std::vector<mfcc_t *> rows;
     for (size_t at = 0; at + width <= copy.size(); at += width)
         rows.push_back(&copy[at]);
-    return rows.empty() || ps_process_cep(m_decoder, rows.data(), int(rows.size()), FALSE, FALSE) >= 0;
+    return rows.empty() ||
+           sphinx().ps_process_cep(m_decoder, rows.data(), int(rows.size()), FALSE, FALSE) >= 0;
 }
 
 void PocketSphinxRecognizer::addToMean(const std::shared_ptr<TaskState> &task,
                                        const std::vector<float> &frames) {
     if (!m_frontEnd)
         return;
-    const size_t width = size_t(fe_get_output_size(m_frontEnd));
+    const size_t width = size_t(sphinx().fe_get_output_size(m_frontEnd));
     task->cepstrumSum.resize(width, 0.0);
     for (size_t at = 0; at + width <= frames.size(); at += width) {
         for (size_t c = 0; c < width; ++c)
@@ -405,14 +406,14 @@ bool PocketSphinxRecognizer::restart(const std::shared_ptr<TaskState> &task) {
     std::vector<float> mean(task->cepstrumSum.size());
     for (size_t i = 0; i < mean.size(); ++i)
         mean[i] = float(task->cepstrumSum[i] / double(task->cepstrumFrames));
-    ps_end_utt(m_decoder);
-    cmn_live_set(cmn, mean.data());
-    if (ps_start_utt(m_decoder) < 0)
+    sphinx().ps_end_utt(m_decoder);
+    sphinx().cmn_live_set(cmn, mean.data());
+    if (sphinx().ps_start_utt(m_decoder) < 0)
         return false;
     if (task->mapped)
         return decodeCepstra(task->frames);
-    return ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(task->utterance.constData()),
-                          size_t(task->utterance.size() / 2), FALSE, FALSE) >= 0;
+    return sphinx().ps_process_raw(m_decoder, reinterpret_cast<const int16 *>(task->utterance.constData()),
+                                   size_t(task->utterance.size() / 2), FALSE, FALSE) >= 0;
 }
 
 void PocketSphinxRecognizer::useChannel(Channel channel) {
@@ -422,20 +423,20 @@ void PocketSphinxRecognizer::useChannel(Channel channel) {
     m_channelMeans[size_t(m_channel)] = readMean(cmn);
     const std::vector<float> &mean = m_channelMeans[size_t(channel)];
     if (mean.size() == size_t(cmn->veclen))
-        cmn_live_set(cmn, mean.data());
+        sphinx().cmn_live_set(cmn, mean.data());
     m_channel = channel;
 }
 
 void PocketSphinxRecognizer::drop(const std::shared_ptr<TaskState> &task) {
     if (m_active != task)
         return;
-    ps_end_utt(m_decoder);
+    sphinx().ps_end_utt(m_decoder);
     m_active.reset();
 }
 
 void PocketSphinxRecognizer::fail(const std::shared_ptr<TaskState> &task) {
     if (m_active == task) {
-        ps_end_utt(m_decoder);
+        sphinx().ps_end_utt(m_decoder);
         m_active.reset();
     }
     task->ended = true;

@@ -77,9 +77,9 @@ TEST(Launch, SecondLaunchBringsTheFirstForwardAndBothLogIntoTheirFile) {
     ASSERT_TRUE(finished(first));
 }
 
-// Until services.ini names the maker's servers, their requests end at once, and tarvo never
-// brings the TLS library in for them.
-TEST(Launch, RequestsToTheUnsetMakersServersLoadNoTlsLibrary) {
+// A start with nothing set up: the maker's servers are unset, so their requests end at once and
+// bring no TLS library in; and nothing recognises offline, so pocketsphinx stays out too.
+TEST(Launch, AStartWithNothingSetUpLoadsNeitherTlsNorTheOfflineRecogniser) {
     if (!QFileInfo::exists(tarvoPath()))
         GTEST_SKIP() << "tarvo is not built";
     QTemporaryDir dir;
@@ -88,8 +88,13 @@ TEST(Launch, RequestsToTheUnsetMakersServersLoadNoTlsLibrary) {
         const QStringList logs = QDir(logDir).entryList({QStringLiteral("*.log")}, QDir::Files);
         return logs.size() == 1 ? readAll(QDir(logDir).filePath(logs.first())) : QByteArray();
     };
+    QProcessEnvironment env = sessionIn(dir, true);
+    // On a Chinese-language start nothing serves the recognition language.
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));
     QProcess tarvo;
-    tarvo.setProcessEnvironment(sessionIn(dir, true));
+    tarvo.setProcessEnvironment(env);
     tarvo.start(tarvoPath(), {});
     // The start-up's requests: the network's region and the update feed.
     ASSERT_TRUE(waitUntil(
@@ -106,4 +111,6 @@ TEST(Launch, RequestsToTheUnsetMakersServersLoadNoTlsLibrary) {
     EXPECT_FALSE(maps.contains("libssl")) << "the TLS library is mapped";
     EXPECT_FALSE(maps.contains("libcrypto"));
     EXPECT_FALSE(maps.contains("plugins/tls/"));
+    EXPECT_FALSE(maps.contains("libpocketsphinx")) << "the offline recogniser is mapped";
+    EXPECT_FALSE(maps.contains("libsphinxbase"));
 }
