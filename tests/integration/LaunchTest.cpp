@@ -26,6 +26,13 @@ QByteArray readAll(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The launch's log file, once there is exactly one.
+QByteArray launchLog(const QTemporaryDir &dir) {
+    const QDir logDir(dir.filePath(QStringLiteral("xdg_data_home/Tarvo/Documents/Log")));
+    const QStringList logs = logDir.entryList({QStringLiteral("*.log")}, QDir::Files);
+    return logs.size() == 1 ? readAll(logDir.filePath(logs.first())) : QByteArray();
+}
 } // namespace
 
 TEST(Launch, WithoutADisplaySaysSoAndFails) {
@@ -49,15 +56,11 @@ TEST(Launch, SecondLaunchBringsTheFirstForwardAndBothLogIntoTheirFile) {
         GTEST_SKIP() << "tarvo is not built";
     QTemporaryDir dir;
     const QProcessEnvironment env = sessionIn(dir, true);
-    const QString logDir = dir.filePath(QStringLiteral("xdg_data_home/Tarvo/Documents/Log"));
+    const auto logText = [&] { return launchLog(dir); };
 
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(tarvoPath(), {});
-    auto logText = [&] {
-        const QStringList logs = QDir(logDir).entryList({QStringLiteral("*.log")}, QDir::Files);
-        return logs.size() == 1 ? readAll(QDir(logDir).filePath(logs.first())) : QByteArray();
-    };
     // Output goes to a pipe, not a terminal, so it is redirected into the log file.
     ASSERT_TRUE(waitUntil([&] { return logText().contains("started; log file"); }, 20000))
         << logText().constData();
@@ -83,11 +86,7 @@ TEST(Launch, AStartWithNothingSetUpLoadsNeitherTlsNorTheOfflineRecogniser) {
     if (!QFileInfo::exists(tarvoPath()))
         GTEST_SKIP() << "tarvo is not built";
     QTemporaryDir dir;
-    const QString logDir = dir.filePath(QStringLiteral("xdg_data_home/Tarvo/Documents/Log"));
-    const auto logText = [&] {
-        const QStringList logs = QDir(logDir).entryList({QStringLiteral("*.log")}, QDir::Files);
-        return logs.size() == 1 ? readAll(QDir(logDir).filePath(logs.first())) : QByteArray();
-    };
+    const auto logText = [&] { return launchLog(dir); };
     QProcessEnvironment env = sessionIn(dir, true);
     // On a Chinese-language start nothing serves the recognition language.
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
