@@ -4,26 +4,32 @@
 #include <optional>
 #include <vector>
 
-// An affine map from the offline recogniser's cepstra of speech heard through the mouse's SBC
-// codec onto the cepstra of the same speech heard clean. It is fitted by least squares on frames
-// of both versions of the same recordings (tools/codec-offset writes the one Tarvo ships), so
-// it learns the channel and nothing of the words or the speakers. The cepstra it maps are those
-// of one front end, which the file names: for any other front end the numbers mean nothing.
+// A map from the offline recogniser's log filter-bank spectrum of speech heard through the
+// mouse's SBC codec onto the cepstrum of the same speech heard clean. The codec's damage lives in
+// the spectrum: it empties the upper subbands of quiet sounds and quantises the rest, so each
+// filter's energy bends towards a floor. The map is linear in each filter's log energy and in the
+// parts of it above three knots per filter (the quartiles of that filter in the fitted speech),
+// plus an offset. It is fitted by least squares on frames of both versions of the same recordings
+// (tools/codec-offset writes the one Tarvo ships), so it learns the channel and nothing of the
+// words or the speakers. Its numbers belong to one front end, which the file names: for any other
+// front end they mean nothing.
 class MouseCodecTransform {
 public:
-    // Least-squares fit of clean frames from codec frames, frame by frame.
+    static constexpr int kKnots = 3;
+
+    // Least-squares fit of clean cepstra from codec spectra, frame by frame.
     class Fit {
     public:
-        explicit Fit(int dimensions);
-        void add(const float *codec, const float *clean);
-        // None without enough frames to decide every coefficient.
+        Fit(int filters, int cepstra);
+        void add(const float *codecSpectrum, const float *cleanCepstrum);
+        // None without enough frames to decide every weight.
         std::optional<MouseCodecTransform> solve(const QString &frontEnd) const;
 
     private:
-        int m_dimensions;
-        long long m_frames = 0;
-        std::vector<double> m_xx; // (d+1) x (d+1): codec frames with a constant 1, against themselves
-        std::vector<double> m_xy; // (d+1) x d: against the clean frames
+        int m_filters;
+        int m_cepstra;
+        std::vector<float> m_codec; // frames of m_filters values
+        std::vector<float> m_clean; // frames of m_cepstra values
     };
 
     // The file Tarvo ships, installed or in the source tree; empty if neither is there.
@@ -32,15 +38,23 @@ public:
     static std::optional<MouseCodecTransform> read(const QString &file, QString *error = nullptr);
     bool write(const QString &file) const;
 
-    int dimensions() const { return m_dimensions; }
+    int filters() const { return m_filters; }
+    int cepstra() const { return m_cepstra; }
     QString frontEnd() const { return m_frontEnd; }
-    // Maps one frame of `dimensions()` coefficients in place.
-    void apply(float *cepstrum) const;
+    // The clean cepstrum (`cepstra()` values) of one frame of codec spectrum (`filters()` values).
+    void apply(const float *codecSpectrum, float *cepstrum) const;
 
 private:
-    MouseCodecTransform(int dimensions, QString frontEnd, std::vector<double> rows);
+    MouseCodecTransform(int filters, int cepstra, QString frontEnd, std::vector<double> knots,
+                        std::vector<double> rows);
+    // The map's inputs for one frame: the spectrum, its parts above each row of knots, and 1.
+    static void inputsOf(const float *spectrum, int filters, const std::vector<double> &knots,
+                         double *inputs);
+    static int inputCount(int filters) { return filters * (kKnots + 1) + 1; }
 
-    int m_dimensions = 0;
+    int m_filters = 0;
+    int m_cepstra = 0;
     QString m_frontEnd;
-    std::vector<double> m_rows; // d rows of d coefficients and an offset
+    std::vector<double> m_knots; // kKnots rows of m_filters values, rising
+    std::vector<double> m_rows;  // m_cepstra rows of inputCount() weights
 };

@@ -41,6 +41,7 @@ std::optional<PocketSphinxLibrary> open() {
     TARVO_RESOLVE(cmd_ln_int_r);
     TARVO_RESOLVE(cmd_ln_float_r);
     TARVO_RESOLVE(cmd_ln_str_r);
+    TARVO_RESOLVE(cmd_ln_set_int_r);
     TARVO_RESOLVE(cmn_live_get);
     TARVO_RESOLVE(cmn_live_set);
     TARVO_RESOLVE(err_set_logfp);

@@ -29,6 +29,7 @@ struct PocketSphinxLibrary {
     decltype(&::cmd_ln_int_r) cmd_ln_int_r = nullptr;
     decltype(&::cmd_ln_float_r) cmd_ln_float_r = nullptr;
     decltype(&::cmd_ln_str_r) cmd_ln_str_r = nullptr;
+    decltype(&::cmd_ln_set_int_r) cmd_ln_set_int_r = nullptr;
     decltype(&::cmn_live_get) cmn_live_get = nullptr;
     decltype(&::cmn_live_set) cmn_live_set = nullptr;
     decltype(&::err_set_logfp) err_set_logfp = nullptr;

@@ -172,6 +172,8 @@ PocketSphinxRecognizer::~PocketSphinxRecognizer() {
     m_thread.waitForDone();
     if (m_frontEnd)
         sphinx().fe_free(m_frontEnd);
+    if (m_codecFrontEnd)
+        sphinx().fe_free(m_codecFrontEnd);
     if (m_decoder)
         sphinx().ps_free(m_decoder);
 }
@@ -236,15 +238,20 @@ void PocketSphinxRecognizer::loadCodecTransform() {
             return;
         }
     }
-    // Its numbers are cepstra of one front end; for any other they would only do harm.
-    if (transform->frontEnd() != MouseCodecOffset::frontEndOf(sphinx().ps_get_config(m_decoder)) ||
-        transform->dimensions() != sphinx().fe_get_output_size(m_frontEnd))
+    // Its numbers belong to one front end; for any other they would only do harm.
+    cmd_ln_t *config = sphinx().ps_get_config(m_decoder);
+    if (transform->frontEnd() != MouseCodecOffset::frontEndOf(config) ||
+        transform->cepstra() != sphinx().fe_get_output_size(m_frontEnd))
+        return;
+    // The same front end, giving its log filter-bank spectrum instead of the cepstrum.
+    sphinx().cmd_ln_set_int_r(config, "-logspec", 1);
+    m_codecFrontEnd = sphinx().fe_init_auto_r(config);
+    sphinx().cmd_ln_set_int_r(config, "-logspec", 0);
+    if (!m_codecFrontEnd || transform->filters() != sphinx().fe_get_output_size(m_codecFrontEnd))
         return;
     m_codecTransform = std::move(transform);
-    // The codec channel's mean lives where its cepstra are mapped to.
-    std::vector<float> &mean = m_channelMeans[size_t(Channel::MouseCodec)];
-    if (int(mean.size()) == m_codecTransform->dimensions())
-        m_codecTransform->apply(mean.data());
+    // Mapped, the codec's audio is clean speech to the decoder, and starts from clean speech's mean.
+    m_channelMeans[size_t(Channel::MouseCodec)] = m_channelMeans[size_t(Channel::Microphone)];
     m_mapsCodecAudio = true;
 }
 
@@ -274,9 +281,9 @@ void PocketSphinxRecognizer::begin(const std::shared_ptr<TaskState> &task) {
         fail(task);
         return;
     }
-    if (m_frontEnd)
-        sphinx().fe_start_utt(m_frontEnd);
     task->mapped = task->channel == Channel::MouseCodec && m_codecTransform;
+    if (fe_t *frontEnd = task->mapped ? m_codecFrontEnd : m_frontEnd)
+        sphinx().fe_start_utt(frontEnd);
     m_active = task;
     m_lastHypothesis.clear();
 }
@@ -330,11 +337,11 @@ void PocketSphinxRecognizer::finish(const std::shared_ptr<TaskState> &task) {
     task->handler({Result::Final, text});
 }
 
-std::vector<float> PocketSphinxRecognizer::cepstraOf(const QByteArray &samples, bool end) {
+std::vector<float> PocketSphinxRecognizer::framesOf(fe_t *frontEnd, const QByteArray &samples, bool end) {
     std::vector<float> frames;
-    if (!m_frontEnd)
+    if (!frontEnd)
         return frames;
-    const int width = sphinx().fe_get_output_size(m_frontEnd);
+    const int width = sphinx().fe_get_output_size(frontEnd);
     constexpr int kBlockFrames = 64;
     auto **cepstra = static_cast<mfcc_t **>(
         sphinx().ckdCalloc2d(kBlockFrames, size_t(width), sizeof(mfcc_t), __FILE__, __LINE__));
@@ -344,12 +351,12 @@ std::vector<float> PocketSphinxRecognizer::cepstraOf(const QByteArray &samples, 
     size_t left = size_t(samples.size() / 2);
     while (left > 0) {
         int32 count = kBlockFrames;
-        if (sphinx().fe_process_frames(m_frontEnd, &next, &left, cepstra, &count, nullptr) < 0 || count == 0)
+        if (sphinx().fe_process_frames(frontEnd, &next, &left, cepstra, &count, nullptr) < 0 || count == 0)
             break;
         keep(count);
     }
     int32 count = 0;
-    if (end && sphinx().fe_end_utt(m_frontEnd, cepstra[0], &count) >= 0)
+    if (end && sphinx().fe_end_utt(frontEnd, cepstra[0], &count) >= 0)
         keep(count);
     sphinx().ckd_free_2d(cepstra);
     return frames;
@@ -360,16 +367,18 @@ bool PocketSphinxRecognizer::hearSamples(const std::shared_ptr<TaskState> &task,
                                 size_t(samples.size() / 2), FALSE, FALSE) < 0)
         return false;
     task->utterance += samples;
-    addToMean(task, cepstraOf(samples, false));
+    addToMean(task, framesOf(m_frontEnd, samples, false));
     return true;
 }
 
 bool PocketSphinxRecognizer::hearMappedCepstra(const std::shared_ptr<TaskState> &task,
                                                const QByteArray &samples, bool end) {
-    std::vector<float> frames = cepstraOf(samples, end);
-    const int width = m_codecTransform->dimensions();
-    for (size_t at = 0; at + size_t(width) <= frames.size(); at += size_t(width))
-        m_codecTransform->apply(&frames[at]);
+    const std::vector<float> spectra = framesOf(m_codecFrontEnd, samples, end);
+    const size_t filters = size_t(m_codecTransform->filters());
+    const size_t cepstra = size_t(m_codecTransform->cepstra());
+    std::vector<float> frames(spectra.size() / filters * cepstra);
+    for (size_t in = 0, out = 0; in + filters <= spectra.size(); in += filters, out += cepstra)
+        m_codecTransform->apply(&spectra[in], &frames[out]);
     addToMean(task, frames);
     task->frames.insert(task->frames.end(), frames.begin(), frames.end());
     return decodeCepstra(frames);
@@ -378,7 +387,7 @@ bool PocketSphinxRecognizer::hearMappedCepstra(const std::shared_ptr<TaskState> 
 bool PocketSphinxRecognizer::decodeCepstra(const std::vector<float> &frames) {
     // The decoder normalises the frames it is given in place.
     std::vector<float> copy = frames;
-    const size_t width = size_t(m_codecTransform->dimensions());
+    const size_t width = size_t(m_codecTransform->cepstra());
     std::vector<mfcc_t *> rows;
     for (size_t at = 0; at + width <= copy.size(); at += width)
         rows.push_back(&copy[at]);

@@ -17,9 +17,8 @@ typedef struct fe_s fe_t;
 
 // The offline recogniser: pocketsphinx with one model, loaded once on the recogniser's own
 // thread and kept warm. The decoder runs one job at a time on that thread; an utterance in
-// progress is dropped when the next task starts. The cepstra of audio from the mouse's codec are
-// mapped onto those of clean speech before the decoder hears them, when a codec transform fits
-// the model's front end.
+// progress is dropped when the next task starts. Audio from the mouse's codec is heard as the
+// clean cepstra its spectra map onto, when a codec transform fits the model's front end.
 class PocketSphinxRecognizer final : public SpeechRecognizer,
                                      public std::enable_shared_from_this<PocketSphinxRecognizer> {
 public:
@@ -66,8 +65,8 @@ private:
     void begin(const std::shared_ptr<TaskState> &task);
     void process(const std::shared_ptr<TaskState> &task, const QByteArray &pcm);
     void finish(const std::shared_ptr<TaskState> &task);
-    // The front end's frames of the samples, and with `end` the utterance's last one.
-    std::vector<float> cepstraOf(const QByteArray &samples, bool end);
+    // A front end's frames of the samples, and with `end` the utterance's last one.
+    std::vector<float> framesOf(fe_t *frontEnd, const QByteArray &samples, bool end);
     bool hearSamples(const std::shared_ptr<TaskState> &task, const QByteArray &samples);
     bool hearMappedCepstra(const std::shared_ptr<TaskState> &task, const QByteArray &samples, bool end);
     bool decodeCepstra(const std::vector<float> &frames);
@@ -88,6 +87,7 @@ private:
     ps_decoder_t *m_decoder = nullptr;
     std::optional<MouseCodecTransform> m_codecTransform; // fits the decoder's front end
     fe_t *m_frontEnd = nullptr;          // the decoder's front end, for the utterance's own mean
+    fe_t *m_codecFrontEnd = nullptr;     // the same front end's spectra, which the codec map reads
     std::shared_ptr<TaskState> m_active; // the task whose utterance the decoder holds
     QString m_lastHypothesis;
     // The cepstral mean follows the audio; each channel keeps its own, so a microphone session

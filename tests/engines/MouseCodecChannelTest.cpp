@@ -27,15 +27,17 @@ QString frontEndOf(const SpeechModelLocator::Model &model) {
     return frontEnd;
 }
 
-// A 13-coefficient map written for a front end: `rows` gives each output row's text.
-std::optional<MouseCodecTransform> transformFile(const QTemporaryDir &dir, const QString &frontEnd,
-                                                 const std::function<QString(int)> &row) {
+// A map of 25 filters onto 13 cepstra written for a front end, every weight zero: whatever the
+// codec's audio, the decoder would hear one and the same frame.
+std::optional<MouseCodecTransform> flatteningMap(const QTemporaryDir &dir, const QString &frontEnd) {
     QFile file(dir.filePath(QStringLiteral("map")));
     if (!file.open(QIODevice::WriteOnly))
         return std::nullopt;
-    QByteArray text = "tarvo-mouse-codec-transform 1\nfrontend " + frontEnd.toUtf8() + "\n";
+    QByteArray text = "tarvo-mouse-codec-transform 2\nfrontend " + frontEnd.toUtf8() + "\nsize 25 13\n";
+    for (int k = 0; k < MouseCodecTransform::kKnots; ++k)
+        text += "knots" + QByteArray(" 0").repeated(25) + "\n";
     for (int i = 0; i < 13; ++i)
-        text += row(i).toUtf8() + "\n";
+        text += QByteArray("0 ").repeated(25 * (MouseCodecTransform::kKnots + 1)) + "0\n";
     file.write(text);
     file.close();
     return MouseCodecTransform::read(file.fileName());
@@ -50,8 +52,8 @@ std::shared_ptr<PocketSphinxRecognizer> loaded(const SpeechModelLocator::Model &
 
 } // namespace
 
-// The map Tarvo ships is of the cepstra of the packaged English model's front end; a map of
-// another front end's cepstra, or none at all, leaves codec audio as it comes.
+// The map Tarvo ships belongs to the packaged English model's front end; a map of another front
+// end's spectra, or none at all, leaves codec audio as it comes.
 TEST(MouseCodecChannel, MapsOnlyTheCepstraOfTheFrontEndItWasFittedFor) {
     const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
     ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
@@ -62,13 +64,8 @@ TEST(MouseCodecChannel, MapsOnlyTheCepstraOfTheFrontEndItWasFittedFor) {
     EXPECT_EQ(shipped->frontEnd(), frontEnd);
 
     QTemporaryDir dir;
-    const auto identity = [](int i) {
-        QStringList values(14, QStringLiteral("0"));
-        values[i] = QStringLiteral("1");
-        return values.join(QLatin1Char(' '));
-    };
-    const auto otherFrontEnd = transformFile(
-        dir, QString(frontEnd).replace(QStringLiteral("-nfilt 25"), QStringLiteral("-nfilt 20")), identity);
+    const auto otherFrontEnd = flatteningMap(
+        dir, QString(frontEnd).replace(QStringLiteral("-nfilt 25"), QStringLiteral("-nfilt 20")));
     ASSERT_TRUE(otherFrontEnd);
 
     const struct {
@@ -100,9 +97,7 @@ TEST(MouseCodecChannel, MapsTheMouseCodecChannelOnly) {
     ASSERT_TRUE(coded);
 
     QTemporaryDir dir;
-    const auto flatten = transformFile(dir, frontEndOf(*model), [](int) {
-        return QStringList(14, QStringLiteral("0")).join(QLatin1Char(' '));
-    });
+    const auto flatten = flatteningMap(dir, frontEndOf(*model));
     ASSERT_TRUE(flatten);
     auto recognizer = loaded(*model, {true, flatten});
     ASSERT_TRUE(recognizer->mapsCodecAudio());

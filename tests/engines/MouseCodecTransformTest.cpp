@@ -2,30 +2,33 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 
 namespace {
 
-constexpr int kDimensions = 3;
+constexpr int kFilters = 2;
+constexpr int kCepstra = 2;
 const QString kFrontEnd = QStringLiteral("-samprate 16000 -nfilt 25");
 
-// A map the fit has to find: a mix of the coefficients and an offset.
-void knownMap(const float *in, float *out) {
-    out[0] = 0.9f * in[0] + 0.1f * in[1] + 2.0f;
-    out[1] = -0.2f * in[0] + 0.7f * in[1] + 0.3f * in[2] - 1.0f;
-    out[2] = 0.5f * in[2];
+// A map the fit has to find: the first output bends at the first filter's middle value, as the
+// codec's floor bends a filter's energy, and the rest is linear with an offset.
+void knownMap(const float *spectrum, float *cepstrum) {
+    cepstrum[0] = std::abs(spectrum[0] - 10.0f) + 0.5f * spectrum[1];
+    cepstrum[1] = 2.0f - spectrum[1];
 }
 
-MouseCodecTransform fitted(int frames) {
+MouseCodecTransform fitted() {
     std::mt19937 random(7);
     std::normal_distribution<float> value(0.0f, 5.0f);
-    MouseCodecTransform::Fit fit(kDimensions);
-    for (int i = 0; i < frames; ++i) {
-        float codec[kDimensions] = {value(random), value(random), value(random)};
-        float clean[kDimensions];
-        knownMap(codec, clean);
-        fit.add(codec, clean);
+    const float firstFilter[] = {8, 9, 10, 10, 11, 12};
+    MouseCodecTransform::Fit fit(kFilters, kCepstra);
+    for (int i = 0; i < 600; ++i) {
+        const float spectrum[kFilters] = {firstFilter[i % 6], value(random)};
+        float cepstrum[kCepstra];
+        knownMap(spectrum, cepstrum);
+        fit.add(spectrum, cepstrum);
     }
     auto transform = fit.solve(kFrontEnd);
     EXPECT_TRUE(transform);
@@ -33,21 +36,23 @@ MouseCodecTransform fitted(int frames) {
 }
 
 void expectMapsLikeTheKnownMap(const MouseCodecTransform &transform) {
-    for (float a : {-10.0f, 0.0f, 3.5f}) {
-        float frame[kDimensions] = {a, 1.0f - a, 2.0f * a};
-        float expected[kDimensions];
-        knownMap(frame, expected);
-        transform.apply(frame);
-        for (int i = 0; i < kDimensions; ++i)
-            EXPECT_NEAR(frame[i], expected[i], 1e-3) << "coefficient " << i << " of " << a;
+    for (float a : {-3.5f, 9.5f, 10.25f, 14.0f}) {
+        const float spectrum[kFilters] = {a, 1.0f - a};
+        float expected[kCepstra];
+        knownMap(spectrum, expected);
+        float mapped[kCepstra];
+        transform.apply(spectrum, mapped);
+        for (int i = 0; i < kCepstra; ++i)
+            EXPECT_NEAR(mapped[i], expected[i], 1e-3) << "coefficient " << i << " of " << a;
     }
 }
 
 } // namespace
 
-TEST(MouseCodecTransform, FitFindsTheMapFromPairedFramesAndSurvivesItsFile) {
-    const MouseCodecTransform transform = fitted(500);
-    EXPECT_EQ(transform.dimensions(), kDimensions);
+TEST(MouseCodecTransform, FitFindsABentMapFromPairedFramesAndSurvivesItsFile) {
+    const MouseCodecTransform transform = fitted();
+    EXPECT_EQ(transform.filters(), kFilters);
+    EXPECT_EQ(transform.cepstra(), kCepstra);
     EXPECT_EQ(transform.frontEnd(), kFrontEnd);
     expectMapsLikeTheKnownMap(transform);
 
@@ -61,37 +66,44 @@ TEST(MouseCodecTransform, FitFindsTheMapFromPairedFramesAndSurvivesItsFile) {
     expectMapsLikeTheKnownMap(*read);
 }
 
-TEST(MouseCodecTransform, FitWithoutFramesThatDecideEveryCoefficientGivesNone) {
-    MouseCodecTransform::Fit few(kDimensions);
-    const float frame[kDimensions] = {1, 2, 3};
+TEST(MouseCodecTransform, FitWithoutFramesThatDecideEveryWeightGivesNone) {
+    MouseCodecTransform::Fit few(kFilters, kCepstra);
+    const float frame[kFilters] = {1, 2};
     few.add(frame, frame);
     EXPECT_FALSE(few.solve(kFrontEnd));
 
-    // Plenty of frames, but the last coefficient never changes: it cannot be told from the offset.
-    MouseCodecTransform::Fit flat(kDimensions);
-    for (int i = 0; i < 200; ++i) {
-        const float codec[kDimensions] = {float(i % 7), float(i % 5) * 2.0f, 4.0f};
-        flat.add(codec, codec);
+    // Plenty of frames, but the last filter never changes: it cannot be told from the offset.
+    MouseCodecTransform::Fit flat(kFilters, kCepstra);
+    for (int i = 0; i < 500; ++i) {
+        const float spectrum[kFilters] = {float(i % 7), 4.0f};
+        flat.add(spectrum, spectrum);
     }
     EXPECT_FALSE(flat.solve(kFrontEnd));
 }
 
 TEST(MouseCodecTransform, MalformedFilesAreRefused) {
     QTemporaryDir dir;
-    const QByteArray header = "tarvo-mouse-codec-transform 1\nfrontend -nfilt 25\n";
+    // One filter, one coefficient: three knots, then a row of five weights.
+    const QByteArray header = "tarvo-mouse-codec-transform 2\nfrontend -nfilt 25\n";
+    const QByteArray knots = "knots 1\nknots 2\nknots 3\n";
+    const QByteArray good = header + "size 1 1\n" + knots + "1 0 0 0 0.5\n";
     const struct {
         const char *name;
         QByteArray content;
     } cases[] = {
         {"empty", ""},
         {"another format", "s3\nversion 0.1\nendhdr\n1 0\n0 1\n"},
-        {"no front end", "tarvo-mouse-codec-transform 1\n1 0\n"},
-        {"no rows", header},
-        {"short row", header + "1 0\n0 1\n"},
-        {"long row", header + "1 0 0 0\n0 1 0 0\n"},
-        {"not a number", header + "1 x 0\n0 1 0\n"},
-        {"not finite", header + "1 nan 0\n0 1 inf\n"},
-        {"too large", header + QByteArray(300 * 1024, ' ')},
+        {"the first version", "tarvo-mouse-codec-transform 1\nfrontend -nfilt 25\n1 0\n"},
+        {"no front end", "tarvo-mouse-codec-transform 2\nsize 1 1\n" + knots + "1 0 0 0 0.5\n"},
+        {"no size", header + knots + "1 0 0 0 0.5\n"},
+        {"size out of range", header + "size 1 65\n" + knots + "1 0 0 0 0.5\n"},
+        {"no rows", header + "size 1 1\n" + knots},
+        {"a knot row too few", header + "size 1 1\nknots 1\nknots 2\n1 0 0 0 0.5\n"},
+        {"a knot that is no number", header + "size 1 1\nknots 1\nknots x\nknots 3\n1 0 0 0 0.5\n"},
+        {"short row", header + "size 1 1\n" + knots + "1 0 0 0\n"},
+        {"long row", header + "size 1 1\n" + knots + "1 0 0 0 0.5 0\n"},
+        {"not finite", header + "size 1 1\n" + knots + "1 nan 0 0 inf\n"},
+        {"too large", good + QByteArray(300 * 1024, ' ')},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,15 +117,16 @@ TEST(MouseCodecTransform, MalformedFilesAreRefused) {
         EXPECT_FALSE(error.isEmpty());
     }
     EXPECT_FALSE(MouseCodecTransform::read(dir.filePath(QStringLiteral("missing"))));
-    // A well-formed two-coefficient map reads.
-    QFile good(dir.filePath(QStringLiteral("good")));
-    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
-    good.write(header + "1 0 0.5\n0 1 -0.5\n");
-    good.close();
-    const auto read = MouseCodecTransform::read(good.fileName());
+    // The well-formed one reads: the value, its parts above the knots, and the offset.
+    QFile goodFile(dir.filePath(QStringLiteral("good")));
+    ASSERT_TRUE(goodFile.open(QIODevice::WriteOnly));
+    goodFile.write(header + "size 1 1\n" + knots + "1 0 2 0 0.5\n");
+    goodFile.close();
+    const auto read = MouseCodecTransform::read(goodFile.fileName());
     ASSERT_TRUE(read);
-    float frame[2] = {1, 1};
-    read->apply(frame);
-    EXPECT_FLOAT_EQ(frame[0], 1.5f);
-    EXPECT_FLOAT_EQ(frame[1], 0.5f);
+    for (const auto &[in, out] : {std::pair{0.0f, 0.5f}, std::pair{3.0f, 5.5f}}) {
+        float cepstrum = 0;
+        read->apply(&in, &cepstrum);
+        EXPECT_FLOAT_EQ(cepstrum, out) << in;
+    }
 }

@@ -14,7 +14,7 @@
 // SBC's analysis and synthesis filters delay 8-subband audio by 73 samples.
 inline constexpr qsizetype kMouseCodecDelaySamples = 73;
 
-// Every frame the front end computes for the speech, `width` coefficients each.
+// Every frame the front end computes for the speech, `width` values each.
 inline std::vector<float> allCepstra(fe_t *fe, const QByteArray &pcm) {
     const int width = fe_get_output_size(fe);
     constexpr int kBlockFrames = 256;
@@ -36,7 +36,7 @@ inline std::vector<float> allCepstra(fe_t *fe, const QByteArray &pcm) {
     return frames;
 }
 
-// The map of the speech's cepstra through the mouse's codec onto its clean cepstra, for the
+// The map of the speech's spectra through the mouse's codec onto its clean cepstra, for the
 // decoder's front end. The frames are compared one by one, so they are computed without the
 // front end's silence removal, which could keep different frames of the two versions.
 inline std::optional<MouseCodecTransform> fitMouseCodecTransform(ps_decoder_t *decoder,
@@ -45,19 +45,29 @@ inline std::optional<MouseCodecTransform> fitMouseCodecTransform(ps_decoder_t *d
     const QString frontEnd = MouseCodecOffset::frontEndOf(config);
     const bool removesSilence = cmd_ln_boolean_r(config, "-remove_silence");
     cmd_ln_set_boolean_r(config, "-remove_silence", FALSE);
-    fe_t *fe = fe_init_auto_r(config);
+    fe_t *cepstral = fe_init_auto_r(config);
+    cmd_ln_set_boolean_r(config, "-logspec", TRUE);
+    fe_t *spectral = fe_init_auto_r(config);
+    cmd_ln_set_boolean_r(config, "-logspec", FALSE);
     cmd_ln_set_boolean_r(config, "-remove_silence", removesSilence);
-    if (!fe)
-        return std::nullopt;
-    const int width = fe_get_output_size(fe);
-    MouseCodecTransform::Fit fit(width);
-    for (const QByteArray &speech : speeches) {
-        const std::vector<float> clean = allCepstra(fe, speech);
-        const std::vector<float> coded =
-            allCepstra(fe, throughTheMouseCodec(speech).mid(2 * kMouseCodecDelaySamples));
-        for (size_t at = 0; at + size_t(width) <= std::min(clean.size(), coded.size()); at += size_t(width))
-            fit.add(&coded[at], &clean[at]);
+    std::optional<MouseCodecTransform> transform;
+    if (cepstral && spectral) {
+        const int cepstra = fe_get_output_size(cepstral);
+        const int filters = fe_get_output_size(spectral);
+        MouseCodecTransform::Fit fit(filters, cepstra);
+        for (const QByteArray &speech : speeches) {
+            const std::vector<float> clean = allCepstra(cepstral, speech);
+            const std::vector<float> coded =
+                allCepstra(spectral, throughTheMouseCodec(speech).mid(2 * kMouseCodecDelaySamples));
+            const size_t frames = std::min(clean.size() / size_t(cepstra), coded.size() / size_t(filters));
+            for (size_t i = 0; i < frames; ++i)
+                fit.add(&coded[i * size_t(filters)], &clean[i * size_t(cepstra)]);
+        }
+        transform = fit.solve(frontEnd);
     }
-    fe_free(fe);
-    return fit.solve(frontEnd);
+    if (cepstral)
+        fe_free(cepstral);
+    if (spectral)
+        fe_free(spectral);
+    return transform;
 }
