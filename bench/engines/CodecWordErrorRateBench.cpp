@@ -1,7 +1,7 @@
 // Word error rate of the offline recogniser on the transcribed 16 kHz recordings of
 // pocketsphinx-testdata, on the clean audio and through the mouse's codec path (SBC frames as
 // the mouse encodes them, the application's decoder in receiver-sized reports), side by side:
-// through the codec as it comes, and with its cepstra mapped onto clean ones. Each recording is
+// through the codec as it comes, and with its spectra mapped onto clean cepstra. Each recording is
 // scored with a map fitted on the other eleven only; the map Tarvo ships has heard all twelve and
 // is never scored here. Each recording is the first utterance of a freshly loaded recogniser, the
 // hardest case: the cepstral mean starts from the model's, or the codec channel's, initial value.

@@ -174,8 +174,8 @@ void BM_FinalResultDelay(benchmark::State &state) {
 }
 BENCHMARK(BM_FinalResultDelay)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// The first utterance from the mouse's codec on a freshly loaded recogniser: its cepstra are
-// mapped onto clean speech's before the decoder hears them.
+// The first utterance from the mouse's codec on a freshly loaded recogniser: its spectra are
+// mapped onto clean speech's cepstra before the decoder hears them.
 void BM_FirstCodecFinalResultDelay(benchmark::State &state) {
     const QByteArray coded = throughTheMouseCodec(goForward());
     if (coded.isEmpty()) {

@@ -46,7 +46,7 @@ public:
     bool isUnavailable() const override { return m_state.load() == Unavailable; }
     void setAvailabilityHandler(AvailabilityHandler handler) override;
     std::shared_ptr<SpeechRecognitionTask> recognitionTask(ResultHandler handler, Channel channel) override;
-    // Whether codec audio is mapped onto clean speech's cepstra.
+    // Whether codec audio is heard as the clean cepstra its spectra map onto.
     bool mapsCodecAudio() const { return m_mapsCodecAudio.load(); }
 
     struct TaskState;

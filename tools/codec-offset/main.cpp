@@ -8,7 +8,7 @@
 //
 // Without recordings it measures on the recordings of pocketsphinx-testdata; without a model, on
 // the en-US model the recogniser uses. --write-transform also fits the map of the codec's
-// cepstra onto clean ones on those recordings and writes it (Tarvo ships the one fitted on all
+// spectra onto clean cepstra on those recordings and writes it (Tarvo ships the one fitted on all
 // the test recordings: src/engines/speech/mouse-codec.transform).
 #include "MouseCodecFit.h"
 #include "PcmFile.h"
@@ -143,7 +143,7 @@ int main(int argc, char **argv) {
     parser.addOption(modelOption);
     const QCommandLineOption writeOption(
         QStringLiteral("write-transform"),
-        QStringLiteral("Fit the map of the codec's cepstra onto clean ones on the recordings and write it."),
+        QStringLiteral("Fit the map of the codec's spectra onto clean cepstra on the recordings and write it."),
         QStringLiteral("file"));
     parser.addOption(writeOption);
     parser.addPositionalArgument(QStringLiteral("recording"),
