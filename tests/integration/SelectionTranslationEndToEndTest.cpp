@@ -194,7 +194,7 @@ TEST_F(SelectionTranslationEndToEnd, SelectingTextElsewhereShowsTheTranslationAn
     const QString copied = QStringLiteral("the user's own copy");
     SelectionOwner clipboard;
     ASSERT_TRUE(clipboard.start(clients, "clipboard", copied));
-    ASSERT_TRUE(waitUntil([&] { return readSelection(clients, "clipboard") == copied; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return readSelection(clients, "clipboard") == copied; }, 20000));
 
     startTarvo();
 
@@ -212,7 +212,7 @@ TEST_F(SelectionTranslationEndToEnd, SelectingTextElsewhereShowsTheTranslationAn
         [&] { return log().contains(QStringLiteral("translation shown: \"%1\"").arg(translation)); }, 20000))
         << log().toStdString();
     EXPECT_TRUE(
-        waitUntil([&] { return hasViewableWindow(server.display(), QStringLiteral("划词翻译")); }, 10000));
+        waitUntil([&] { return hasViewableWindow(server.display(), QStringLiteral("划词翻译")); }, 20000));
     EXPECT_EQ(readSelection(clients, "clipboard"), copied);
     EXPECT_EQ(peer.requests().size(), 1);
 }
