@@ -112,19 +112,8 @@ TEST(MouseCodecChannel, MapsTheMouseCodecChannelOnly) {
 // Short phrases suffered most from the codec: "five five" came out as "i'd like", "seven of
 // clubs" as "and clubs". Through the shipped map they are heard as said.
 TEST(MouseCodecChannel, ShortPhrasesComeThroughTheCodecAsSaid) {
-    const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
-    ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
-    const struct {
-        const char *path;
-        const char *words;
-    } recordings[] = {
-        {"cards/001.wav", "ten of clubs"},
-        {"cards/003.wav", "seven of clubs"},
-        {"cards/004.wav", "five five"},
-    };
-    for (const auto &recording : recordings) {
-        SCOPED_TRACE(recording.path);
-        EXPECT_EQ(freshFinalTextOf(*model, recording.path, SpeechRecognizer::Channel::MouseCodec),
-                  QString::fromLatin1(recording.words));
-    }
+    expectHeardAsSaid({{"cards/001.wav", "ten of clubs"},
+                       {"cards/003.wav", "seven of clubs"},
+                       {"cards/004.wav", "five five"}},
+                      SpeechRecognizer::Channel::MouseCodec);
 }

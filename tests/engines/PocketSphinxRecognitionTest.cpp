@@ -156,20 +156,8 @@ TEST(PocketSphinxRecognizer, EachChannelKeepsItsOwnMean) {
 // least its first half. On a fresh recogniser the live mean starts from the model's, far from
 // these speakers', and without that these recordings get their first words wrong.
 TEST(PocketSphinxRecognizer, FinalTextUsesTheUtterancesOwnMean) {
-    const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
-    ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
-    const struct {
-        const char *path;
-        const char *words;
-    } recordings[] = {
-        {"cards/001.wav", "ten of clubs"},
-        {"cards/003.wav", "seven of clubs"},
-    };
-    for (const auto &recording : recordings) {
-        SCOPED_TRACE(recording.path);
-        EXPECT_EQ(freshFinalTextOf(*model, recording.path, SpeechRecognizer::Channel::Microphone),
-                  QString::fromLatin1(recording.words));
-    }
+    expectHeardAsSaid({{"cards/001.wav", "ten of clubs"}, {"cards/003.wav", "seven of clubs"}},
+                      SpeechRecognizer::Channel::Microphone);
 }
 
 TEST(PocketSphinxRecognizer, MissingOrBrokenModelLeavesTheRecogniserUnavailable) {

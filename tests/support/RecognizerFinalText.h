@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
+#include <gtest/gtest.h>
+#include <initializer_list>
 #include <optional>
 
 // The final text of one utterance, fed in 40 ms chunks; none if it does not come within a minute.
@@ -54,4 +56,20 @@ inline std::optional<QString> freshFinalTextOf(const SpeechModelLocator::Model &
         !recognizer->isAvailable())
         return std::nullopt;
     return finalText(*recognizer, *speech, channel);
+}
+
+struct SaidInRecording {
+    const char *path; // in pocketsphinx-testdata
+    const char *words;
+};
+
+// Each recording, heard on the channel by a freshly loaded English recogniser, comes out as said.
+inline void expectHeardAsSaid(std::initializer_list<SaidInRecording> recordings,
+                              SpeechRecognizer::Channel channel) {
+    const auto model = SpeechModelLocator().modelFor(QStringLiteral("en-US"));
+    ASSERT_TRUE(model) << "pocketsphinx-en-us is missing";
+    for (const SaidInRecording &recording : recordings) {
+        SCOPED_TRACE(recording.path);
+        EXPECT_EQ(freshFinalTextOf(*model, recording.path, channel), QString::fromLatin1(recording.words));
+    }
 }
