@@ -343,22 +343,22 @@ std::vector<float> PocketSphinxRecognizer::framesOf(fe_t *frontEnd, const QByteA
         return frames;
     const int width = sphinx().fe_get_output_size(frontEnd);
     constexpr int kBlockFrames = 64;
-    auto **cepstra = static_cast<mfcc_t **>(
+    auto **block = static_cast<mfcc_t **>(
         sphinx().ckdCalloc2d(kBlockFrames, size_t(width), sizeof(mfcc_t), __FILE__, __LINE__));
-    auto keep = [&](int32 count) { frames.insert(frames.end(), cepstra[0], cepstra[0] + count * width); };
+    auto keep = [&](int32 count) { frames.insert(frames.end(), block[0], block[0] + count * width); };
     // The samples are little-endian, as is every machine this builds for.
     const auto *next = reinterpret_cast<const int16 *>(samples.constData());
     size_t left = size_t(samples.size() / 2);
     while (left > 0) {
         int32 count = kBlockFrames;
-        if (sphinx().fe_process_frames(frontEnd, &next, &left, cepstra, &count, nullptr) < 0 || count == 0)
+        if (sphinx().fe_process_frames(frontEnd, &next, &left, block, &count, nullptr) < 0 || count == 0)
             break;
         keep(count);
     }
     int32 count = 0;
-    if (end && sphinx().fe_end_utt(frontEnd, cepstra[0], &count) >= 0)
+    if (end && sphinx().fe_end_utt(frontEnd, block[0], &count) >= 0)
         keep(count);
-    sphinx().ckd_free_2d(cepstra);
+    sphinx().ckd_free_2d(block);
     return frames;
 }
 

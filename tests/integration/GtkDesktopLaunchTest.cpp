@@ -28,11 +28,7 @@ TEST(GtkDesktopLaunch, MapsNoOpenGlDriver) {
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(xserver.display()));
     env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
     env.remove(QStringLiteral("GDK_GL"));
-    const QString logDir = dir.filePath(QStringLiteral("xdg_data_home/Tarvo/Documents/Log"));
-    const auto logText = [&] {
-        const QStringList logs = QDir(logDir).entryList({QStringLiteral("*.log")}, QDir::Files);
-        return logs.size() == 1 ? readAll(QDir(logDir).filePath(logs.first())) : QByteArray();
-    };
+    const auto logText = [&] { return launchLog(dir); };
 
     QProcess tarvo;
     tarvo.setProcessEnvironment(env);

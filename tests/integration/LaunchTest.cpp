@@ -26,13 +26,6 @@ QByteArray readAll(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// The launch's log file, once there is exactly one.
-QByteArray launchLog(const QTemporaryDir &dir) {
-    const QDir logDir(dir.filePath(QStringLiteral("xdg_data_home/Tarvo/Documents/Log")));
-    const QStringList logs = logDir.entryList({QStringLiteral("*.log")}, QDir::Files);
-    return logs.size() == 1 ? readAll(logDir.filePath(logs.first())) : QByteArray();
-}
 } // namespace
 
 TEST(Launch, WithoutADisplaySaysSoAndFails) {

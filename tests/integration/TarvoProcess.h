@@ -11,6 +11,14 @@ inline QString tarvoPath() {
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../../src/tarvo"));
 }
 
+// The launch's log file in a session made by isolatedSession, once there is exactly one.
+inline QByteArray launchLog(const QTemporaryDir &dir) {
+    const QDir logDir(dir.filePath(QStringLiteral("xdg_data_home/Tarvo/Documents/Log")));
+    const QStringList logs = logDir.entryList({QStringLiteral("*.log")}, QDir::Files);
+    QFile file(logs.size() == 1 ? logDir.filePath(logs.first()) : QString());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A session of its own for a tarvo child process: XDG folders in dir, no session bus, no display.
 inline QProcessEnvironment isolatedSession(const QTemporaryDir &dir) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
