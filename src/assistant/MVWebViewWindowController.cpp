@@ -38,7 +38,6 @@
 namespace {
 constexpr auto kPlaySound = "PlaySound";
 constexpr auto kCefViewQuery = "CefViewQuery";
-constexpr auto kBlankPage = "about:blank";
 
 // Sites that work badly inside the window, by host (the host itself or any of its subdomains).
 constexpr std::array kExternalDomains{"docs.qq.com", "gov.cn"};
@@ -390,6 +389,12 @@ void MVWebViewWindowController::initWebView() {
                 m_downloader->download(request);
             });
 
+    m_webView = new QWebEngineView;
+    m_webView->setObjectName(QStringLiteral("webView"));
+    createPage();
+}
+
+void MVWebViewWindowController::createPage() {
     m_page = new AssistantWebPage(m_profile);
     m_page->installMessageHandlers({QString::fromLatin1(kPlaySound), QString::fromLatin1(kCefViewQuery)});
     connect(m_page, &AssistantWebPage::messageReceived, this,
@@ -416,10 +421,6 @@ void MVWebViewWindowController::initWebView() {
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] { m_refusedOnThisPage.clear(); });
     connect(m_page, &QWebEnginePage::loadFinished, this,
             [this] { m_profile->setHttpUserAgent(QString::fromLatin1(kUserAgent)); });
-    connect(m_page, &QWebEnginePage::urlChanged, this, [this](const QUrl &url) {
-        if (m_restartPending && url == QUrl(QString::fromLatin1(kBlankPage)))
-            loadStartAddress();
-    });
     connect(m_page, &QWebEnginePage::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
                 qCInfo(lcAssistant) << "render process status" << status << "exit code" << exitCode;
@@ -430,31 +431,33 @@ void MVWebViewWindowController::initWebView() {
             m_window->setWindowTitle(title);
     });
 
-    m_webView = new QWebEngineView;
-    m_webView->setObjectName(QStringLiteral("webView"));
     m_webView->setPage(m_page);
 }
 
 void MVWebViewWindowController::loadStartAddress() {
-    m_restartPending = false;
     if (m_page)
         m_page->load(getUrl());
 }
 
+void MVWebViewWindowController::startAfresh() {
+    if (!m_page)
+        return;
+    // A new start address differs from the old one only in its fragment, which the engine takes
+    // for a jump within the same document. A new page has no document to keep.
+    m_restarts->reset();
+    showError(false);
+    AssistantWebPage *old = m_page;
+    old->disconnect(this);
+    createPage();
+    delete old;
+    loadStartAddress();
+}
+
 bool MVWebViewWindowController::eventFilter(QObject *watched, QEvent *event) {
-    // Closing only hides the window; the next opening starts from a fresh address. A new start
-    // address differs only in its fragment, which the engine would treat as a jump within the
-    // same page, so the page is left first.
-    if (watched == m_window && event->type() == QEvent::Close)
+    // Closing only hides the window; the next opening starts from a fresh address.
+    if (watched == m_window && event->type() == QEvent::Close) {
+        QMetaObject::invokeMethod(this, &MVWebViewWindowController::startAfresh, Qt::QueuedConnection);
         QMetaObject::invokeMethod(this, &MVWebViewWindowController::windowClosed, Qt::QueuedConnection);
-    if (watched == m_window && event->type() == QEvent::Close && m_page) {
-        m_restarts->reset();
-        showError(false);
-        m_restartPending = true;
-        if (m_page->url() == QUrl(QString::fromLatin1(kBlankPage)))
-            loadStartAddress();
-        else
-            m_page->load(QUrl(QString::fromLatin1(kBlankPage)));
     }
     return QObject::eventFilter(watched, event);
 }

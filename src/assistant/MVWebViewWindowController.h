@@ -104,7 +104,9 @@ protected:
 private:
     void initWindow();
     void initWebView();
+    void createPage();
     void loadStartAddress();
+    void startAfresh();
     void answerDeviceQuery(const QJsonObject &body);
     void readBlob(const QUrl &url, const QString &fileName);
     void openOutside(const QUrl &url);
@@ -118,7 +120,6 @@ private:
 
     Collaborators m_c;
     bool m_isAiPress = false;
-    bool m_restartPending = false;
     QPointer<QWidget> m_window;
     QWebEngineProfile *m_profile = nullptr;
     AssistantWebPage *m_page = nullptr;

@@ -255,6 +255,37 @@ TEST_F(AssistantWindowTest, RendererThatKeepsEndingIsGivenUpUntilTheWindowOpensA
     ASSERT_TRUE(waitUntil([&] { return pageRequests() == loads + 2; }, kTimeoutMs));
 }
 
+TEST_F(AssistantWindowTest, ClosingWhileTheSiteIsSlowStillStartsAfresh) {
+    ASSERT_TRUE(peer.isListening());
+    controller.showWebView();
+    ASSERT_TRUE(waitUntil([&] { return replies() == 1; }, kTimeoutMs));
+    evaluate(QStringLiteral("window.leftOver = true"));
+
+    // The renderer ends and its reload still waits on the site when the user closes the window.
+    const qsizetype loads = pageRequests();
+    peer.hold();
+    emit page()->renderProcessTerminated(QWebEnginePage::CrashedTerminationStatus, 11);
+    scheduler.advance(RendererRestartPolicy::kFirstDelayMs);
+    ASSERT_TRUE(waitUntil([&] { return pageRequests() == loads + 1; }, kTimeoutMs));
+    clock.advance(5000);
+    controller.window()->close();
+    ASSERT_TRUE(waitUntil([&] { return pageRequests() == loads + 2 || page()->url() == controller.getUrl(); },
+                          kTimeoutMs));
+    peer.release();
+    ASSERT_TRUE(waitUntil([&] { return pageRequests() == loads + 2 && replies() == 1; }, kTimeoutMs));
+    EXPECT_FALSE(evaluate(QStringLiteral("window.leftOver === true")).toBool());
+
+    // Opened and closed twice in a row.
+    controller.showWebView();
+    evaluate(QStringLiteral("window.leftOver = true"));
+    clock.advance(5000);
+    controller.window()->close();
+    controller.window()->close();
+    ASSERT_TRUE(waitUntil([&] { return pageRequests() == loads + 3 && replies() == 1; }, kTimeoutMs));
+    EXPECT_FALSE(evaluate(QStringLiteral("window.leftOver === true")).toBool());
+    EXPECT_EQ(page()->url(), controller.getUrl());
+}
+
 TEST_F(AssistantWindowTest, PopupsNeedTheUsersClickAndComeAtMostOnceASecond) {
     ASSERT_TRUE(peer.isListening());
     controller.showWebView();

@@ -11,10 +11,12 @@
 #include <QHostAddress>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
 #include <memory>
+#include <utility>
 
 class AssistantPagePeer {
 public:
@@ -91,6 +93,14 @@ window.tarvoTest.ask();
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
     QString pageUrl() const { return baseUrl() + QLatin1String(kPagePath); }
     void serve(const QString &path, const Reply &reply) { m_replies[path] = reply; }
+    // While held, requests are recorded but answered only on release: a slow site.
+    void hold() { m_holding = true; }
+    void release() {
+        m_holding = false;
+        for (const auto &[socket, response] : std::exchange(m_held, {}))
+            if (socket)
+                socket->write(response);
+    }
     const QList<Request> &requests() const { return m_requests; }
     QStringList paths() const {
         QStringList paths;
@@ -133,11 +143,16 @@ private:
             for (const auto &[name, value] : reply.headers)
                 response += name + ": " + value + "\r\n";
             response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n" + reply.body;
-            socket->write(response);
+            if (m_holding)
+                m_held.append({QPointer<QTcpSocket>(socket), response});
+            else
+                socket->write(response);
         }
     }
 
     QTcpServer m_server;
     QMap<QString, Reply> m_replies;
     QList<Request> m_requests;
+    bool m_holding = false;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_held;
 };
