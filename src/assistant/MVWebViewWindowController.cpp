@@ -442,6 +442,7 @@ void MVWebViewWindowController::loadStartAddress() {
 void MVWebViewWindowController::startAfresh() {
     if (!m_page)
         return;
+    qCInfo(lcAssistant) << "the window was closed; the page starts afresh for the next opening";
     // A new start address differs from the old one only in its fragment, which the engine takes
     // for a jump within the same document. A new page has no document to keep.
     m_restarts->reset();

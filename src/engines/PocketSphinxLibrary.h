@@ -8,7 +8,7 @@
 
 // pocketsphinx and sphinxbase, opened when offline recognition is first needed instead of
 // linked: a Tarvo that never recognises offline maps neither of them, nor the numeric libraries
-// they bring along (about 1.4 MiB resident).
+// they bring along (about 1.2 MiB resident).
 struct PocketSphinxLibrary {
     // The library's functions; null when it cannot be opened (said once in the log).
     static const PocketSphinxLibrary *get();

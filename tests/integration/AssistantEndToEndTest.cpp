@@ -3,6 +3,7 @@
 // the assistant leads to cannot make tarvo's network client reach a service on this computer.
 // The window lives in the helper program tarvo-assistant: tarvo itself maps no web engine, and
 // a helper that is killed takes no voice session with it.
+#include "PrivateXServer.h"
 #include "TarvoProcess.h"
 #include "Wait.h"
 #include "peers/AssistantPagePeer.h"
@@ -13,9 +14,12 @@
 #include <QNetworkProxy>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -98,12 +102,12 @@ public:
     Tarvo(const QTemporaryDir &dir, const QString &assistantUrl, const QStringList &extraEnvironment = {})
         : m_dir(dir) {
         QProcessEnvironment env = isolatedSession(dir);
-        for (const QString &entry : extraEnvironment)
-            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("TARVO_KEYSTROKES"), QStringLiteral("dry"));
         env.insert(QStringLiteral("TARVO_ASSISTANT_URL"), assistantUrl);
         env.insert(QStringLiteral("TARVO_ASSISTANT_KEY"), QStringLiteral("GMIWJYEFBMKBVGDSQQJFBG"));
+        for (const QString &entry : extraEnvironment)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.start(tarvoPath(), {QStringLiteral("--virtual-devices=") + socketPath()});
@@ -248,6 +252,107 @@ bool pageRequested(const AssistantPagePeer &assistant, int times) {
         kTimeoutMs);
 }
 } // namespace
+
+namespace {
+// The shown top-level window on display whose title holds title, once there is one within
+// timeoutMs; 0 if none came.
+quint32 windowTitled(const QByteArray &display, const QString &title, int timeoutMs = kTimeoutMs) {
+    quint32 window = 0;
+    waitUntil(
+        [&] {
+            QProcess search;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+            search.setProcessEnvironment(env);
+            search.start(
+                QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
+            search.waitForFinished(10000);
+            window = search.readAllStandardOutput().split('\n').value(0).trimmed().toUInt();
+            return window != 0;
+        },
+        timeoutMs);
+    return window;
+}
+
+// Asks window to close, as a window manager's close button does.
+bool askToClose(const QByteArray &display, quint32 window) {
+    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    const auto atom = [&](const char *name) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    };
+    bool sent = false;
+    if (!xcb_connection_has_error(connection)) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = atom("WM_PROTOCOLS");
+        event.data.data32[0] = atom("WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char *>(&event));
+        sent = xcb_flush(connection) > 0;
+    }
+    xcb_disconnect(connection);
+    return sent;
+}
+} // namespace
+
+// On a real display: the user closes the window, and the next opening starts from a new page.
+TEST(AssistantEndToEnd, ClosingTheWindowLoadsAFreshStartForTheNextOpening) {
+    if (!QFileInfo::exists(tarvoPath()))
+        GTEST_SKIP() << "tarvo is not built";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is missing";
+    PrivateXServer xserver;
+    if (!xserver.start({QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1024x768x24")}))
+        GTEST_SKIP() << "Xvfb is not available";
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    AssistantPagePeer assistant;
+    ASSERT_TRUE(assistant.isListening());
+    QTemporaryDir dir;
+    Tarvo tarvo(dir, assistant.pageUrl(),
+                {QStringLiteral("QT_QPA_PLATFORM=xcb"),
+                 QStringLiteral("DISPLAY=") + QString::fromLatin1(xserver.display())});
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(tarvo.socketPath()); }, kTimeoutMs))
+        << qPrintable(tarvo.log());
+    Mouse mouse(tarvo.socketPath());
+    mouse.command("attach kind=6");
+    ASSERT_TRUE(mouse.saw(QStringLiteral("request device info"))) << qPrintable(mouse.output());
+    mouse.command("device battery=80 dpi=46 led=1 type=6 devnum=1 sn=0123456789ab");
+
+    mouse.command(QByteArray("press ") + kSearchKey);
+    ASSERT_TRUE(pageRequested(assistant, 1)) << qPrintable(tarvo.log());
+    // The window takes the page's title once the page has loaded.
+    ASSERT_NE(windowTitled(xserver.display(), QStringLiteral("Assistant")), 0u) << qPrintable(tarvo.log());
+    const QList<qint64> helpers = assistantHelpers(tarvo.process().processId());
+    ASSERT_EQ(helpers.size(), 1) << qPrintable(tarvo.log());
+
+    // On a loaded machine the helper was seen to miss a close sent while its page was still
+    // drawing its first frames: ask again, as a user would click again, until the close takes.
+    const auto closedAndStartedAfresh = [&] {
+        if (const quint32 window = windowTitled(xserver.display(), QStringLiteral("Assistant"), 1000))
+            askToClose(xserver.display(), window);
+        return waitUntil(
+            [&] { return assistant.paths().count(QString::fromLatin1(AssistantPagePeer::kPagePath)) >= 2; },
+            3000);
+    };
+    ASSERT_TRUE(waitUntil(closedAndStartedAfresh, kTimeoutMs)) << qPrintable(tarvo.log());
+    // The helper stays for the next opening, which shows the page made ready. The receiver passes
+    // on changed key codes only, so another code comes between the two presses.
+    mouse.command("release 66");
+    mouse.command(QByteArray("press ") + kSearchKey);
+    EXPECT_NE(windowTitled(xserver.display(), QStringLiteral("Assistant")), 0u) << qPrintable(tarvo.log());
+    EXPECT_TRUE(waitUntil(
+        [&] { return tarvo.log().count(QStringLiteral("the assistant window is shown")) == 2; }, kTimeoutMs))
+        << qPrintable(tarvo.log());
+    EXPECT_EQ(assistantHelpers(tarvo.process().processId()), helpers);
+}
 
 TEST(AssistantEndToEnd, TarvoMapsNoWebEngineBeforeOrAfterTheAssistantWindow) {
     if (!QFileInfo::exists(tarvoPath()))
