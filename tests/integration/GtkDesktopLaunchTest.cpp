@@ -3,18 +3,10 @@
 #include "Wait.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-namespace {
-QByteArray readAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 // On a GTK desktop Qt themes tarvo through GTK; GTK's start must not bring an OpenGL driver along.
 TEST(GtkDesktopLaunch, MapsNoOpenGlDriver) {
@@ -35,7 +27,7 @@ TEST(GtkDesktopLaunch, MapsNoOpenGlDriver) {
     tarvo.start(tarvoPath(), {});
     ASSERT_TRUE(waitUntil([&] { return logText().contains("started; log file"); }, 20000))
         << logText().constData();
-    const QByteArray maps = readAll(QStringLiteral("/proc/%1/maps").arg(tarvo.processId()));
+    const QByteArray maps = processMappings(tarvo.processId());
     tarvo.terminate();
     waitUntil([&] { return tarvo.state() == QProcess::NotRunning; }, 20000);
     if (!maps.contains("libgtk-3"))

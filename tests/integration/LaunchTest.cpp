@@ -21,11 +21,6 @@ QProcessEnvironment sessionIn(const QTemporaryDir &dir, bool display) {
 bool finished(QProcess &process) {
     return waitUntil([&] { return process.state() == QProcess::NotRunning; }, 20000);
 }
-
-QByteArray readAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 TEST(Launch, WithoutADisplaySaysSoAndFails) {
@@ -97,7 +92,7 @@ TEST(Launch, AStartWithNothingSetUpLoadsNeitherTlsNorTheOfflineRecogniser) {
         },
         20000))
         << logText().constData();
-    const QByteArray maps = readAll(QStringLiteral("/proc/%1/maps").arg(tarvo.processId()));
+    const QByteArray maps = processMappings(tarvo.processId());
     tarvo.terminate();
     ASSERT_TRUE(finished(tarvo));
     EXPECT_FALSE(maps.contains("libssl")) << "the TLS library is mapped";

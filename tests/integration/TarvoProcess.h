@@ -11,6 +11,12 @@ inline QString tarvoPath() {
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../../src/tarvo"));
 }
 
+// What a running process has mapped (/proc/<pid>/maps); empty when it cannot be read.
+inline QByteArray processMappings(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/maps").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The launch's log file in a session made by isolatedSession, once there is exactly one.
 inline QByteArray launchLog(const QTemporaryDir &dir) {
     const QDir logDir(dir.filePath(QStringLiteral("xdg_data_home/Tarvo/Documents/Log")));
