@@ -151,6 +151,11 @@ public:
             m_process.kill();
     }
     void command(const QByteArray &line) { m_process.write(line + '\n'); }
+    // Plugs in a receiver and waits until tarvo asks it to describe its mouse.
+    bool attachReceiver() {
+        command("attach kind=6");
+        return saw(QStringLiteral("request device info"));
+    }
     bool saw(const QString &text) {
         return waitUntil(
             [&] {
@@ -215,8 +220,7 @@ window.webkit.messageHandlers.CefViewQuery.postMessage({ request: 'getSn', onSuc
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(tarvo.socketPath()); }, kTimeoutMs))
         << qPrintable(tarvo.log()) << tarvo.process().readAll().constData();
     Mouse mouse(tarvo.socketPath());
-    mouse.command("attach kind=6");
-    ASSERT_TRUE(mouse.saw(QStringLiteral("request device info"))) << qPrintable(mouse.output());
+    ASSERT_TRUE(mouse.attachReceiver()) << qPrintable(mouse.output());
     mouse.command("device battery=80 dpi=46 led=1 type=6 devnum=1 sn=0123456789ab");
     mouse.command(QByteArray("press ") + kSearchKey);
 
@@ -322,8 +326,7 @@ TEST(AssistantEndToEnd, ClosingTheWindowLoadsAFreshStartForTheNextOpening) {
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(tarvo.socketPath()); }, kTimeoutMs))
         << qPrintable(tarvo.log());
     Mouse mouse(tarvo.socketPath());
-    mouse.command("attach kind=6");
-    ASSERT_TRUE(mouse.saw(QStringLiteral("request device info"))) << qPrintable(mouse.output());
+    ASSERT_TRUE(mouse.attachReceiver()) << qPrintable(mouse.output());
     mouse.command("device battery=80 dpi=46 led=1 type=6 devnum=1 sn=0123456789ab");
 
     mouse.command(QByteArray("press ") + kSearchKey);
@@ -369,8 +372,7 @@ TEST(AssistantEndToEnd, TarvoMapsNoWebEngineBeforeOrAfterTheAssistantWindow) {
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(tarvo.socketPath()); }, kTimeoutMs))
         << qPrintable(tarvo.log());
     Mouse mouse(tarvo.socketPath());
-    mouse.command("attach kind=6");
-    ASSERT_TRUE(mouse.saw(QStringLiteral("request device info"))) << qPrintable(mouse.output());
+    ASSERT_TRUE(mouse.attachReceiver()) << qPrintable(mouse.output());
     const qint64 pid = tarvo.process().processId();
     EXPECT_EQ(webWindowLibraries(pid), QStringList());
     EXPECT_TRUE(assistantHelpers(pid).isEmpty());
@@ -429,8 +431,7 @@ TEST(AssistantEndToEnd, CommandKeyTypesWhatWasSaidIntoTheFocusedAssistantThenRet
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(tarvo.socketPath()); }, kTimeoutMs))
         << qPrintable(tarvo.log());
     Mouse mouse(tarvo.socketPath());
-    mouse.command("attach kind=6");
-    ASSERT_TRUE(mouse.saw(QStringLiteral("request device info"))) << qPrintable(mouse.output());
+    ASSERT_TRUE(mouse.attachReceiver()) << qPrintable(mouse.output());
     mouse.command("device battery=80 dpi=2 led=1 type=2 devnum=16 sn=123456789abc state=1");
     mouse.command("sleep-ms 1200");
     mouse.command("press 35");
@@ -470,8 +471,7 @@ TEST(AssistantEndToEnd, KilledHelperStartsAgainOnTheNextShowingWhileAVoiceSessio
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(tarvo.socketPath()); }, kTimeoutMs))
         << qPrintable(tarvo.log());
     Mouse mouse(tarvo.socketPath());
-    mouse.command("attach kind=6");
-    ASSERT_TRUE(mouse.saw(QStringLiteral("request device info"))) << qPrintable(mouse.output());
+    ASSERT_TRUE(mouse.attachReceiver()) << qPrintable(mouse.output());
     mouse.command("device battery=80 dpi=2 led=1 type=2 devnum=16 sn=123456789abc state=1");
     mouse.command(QByteArray("press ") + kSearchKey);
     ASSERT_TRUE(pageRequested(assistant, 1)) << qPrintable(tarvo.log());
